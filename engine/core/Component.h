@@ -1,0 +1,116 @@
+#pragma once
+// Base of every game component. The engine calls the lifecycle hooks in the frame order of
+// docs/ARCHITECTURE.md; a component never calls them on itself.
+//
+/// Lifecycle contract:
+/// - Awake: once, when the object first becomes active in the hierarchy (at creation for an active
+///   object), before OnEnable.
+/// - OnEnable / OnDisable: whenever the component becomes (or stops being) enabled and active.
+/// - Start: once, in the start phase of the first frame after it became enabled and active, after
+///   every creation callback of the batch it was created in, before its first Update.
+/// - Update, LateUpdate, FixedUpdate (per physics step): while enabled and active.
+/// - OnDestroy: once, when its object (or the component itself) is destroyed. After Destroy() is
+///   called a component receives no other callback.
+#include <string>
+#include <string_view>
+
+#include "engine/core/Ref.h"
+#include "engine/reflect/Value.h"
+#include "engine/time/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Collider;
+struct TypeInfo;
+
+class Component : public Handled {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    /// The registered type (null for unregistered helper classes, which then take no messages).
+    const TypeInfo* Type() const { return type_; }
+    const std::string& TypeName() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    /// True once Destroy() was called on it or its object.
+    bool Destroying() const { return destroying_; }
+
+    // Delayed calls of this component's operations, by name, in scaled time.
+    void Invoke(std::string_view operation, double delay);
+    void InvokeRepeating(std::string_view operation, double delay, double interval);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view operation);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view operation) const;
+
+    // Timed routines owned by this component.
+    /// Runs `routine` until its first wait, then on in the routine phase of later frames.
+    void StartRoutine(Routine routine, std::string_view name = {});
+    /// Starts the registered routine operation `name` (with an optional argument).
+    void StartRoutine(std::string_view name, const Value& arg = {});
+    void StopRoutine(std::string_view name);
+    void StopAllRoutines();
+    bool IsRoutineRunning(std::string_view name) const;
+
+    /// Calls the registered operation `name` of this very component; false if it has none.
+    bool Call(std::string_view operation, const Value& arg = {});
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class Lifecycle;
+    friend struct ComponentAccess;
+
+    GameObject* owner_ = nullptr;
+    const TypeInfo* type_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
+    bool destroying_ = false;
+    bool registered_ = false;     // in the engine's update list
+};
+
+/// Gives engine modules (physics, render) access to the protected callbacks, so that game code
+/// cannot call them by accident.
+struct ComponentAccess {
+    static void TriggerEnter(Component& c, Collider& other) { c.OnTriggerEnter(other); }
+    static void TriggerExit(Component& c, Collider& other) { c.OnTriggerExit(other); }
+    static void BecameVisible(Component& c) { c.OnBecameVisible(); }
+    static void BecameInvisible(Component& c) { c.OnBecameInvisible(); }
+    static void ApplicationPause(Component& c, bool paused) { c.OnApplicationPause(paused); }
+    static void ApplicationQuit(Component& c) { c.OnApplicationQuit(); }
+    static void FixedUpdate(Component& c) { c.FixedUpdate(); }
+    static void Update(Component& c) { c.Update(); }
+    static void LateUpdate(Component& c) { c.LateUpdate(); }
+    static void Start(Component& c) { c.Start(); }
+    static void Awake(Component& c) { c.Awake(); }
+    static void OnEnable(Component& c) { c.OnEnable(); }
+    static void OnDisable(Component& c) { c.OnDisable(); }
+    static void OnDestroy(Component& c) { c.OnDestroy(); }
+    static bool Started(const Component& c) { return c.started_; }
+};
+
+}  // namespace engine

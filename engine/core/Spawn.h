@@ -1,0 +1,42 @@
+#pragma once
+// Spawning copies of templates by resource path, and the scene-wide accessors of managers.
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/ProgramRun.h"
+
+namespace engine {
+
+/// A live copy of the template at `resourcePath` under `parent` (or as a root of the active
+/// scene). Null, with a log line naming the reason, when the template is missing or broken.
+GameObject* Spawn(std::string_view resourcePath, GameObject* parent = nullptr);
+GameObject* Spawn(std::string_view resourcePath, Vec3 position, Vec3 eulerAngles, GameObject* parent = nullptr);
+
+/// The first component of type T among the loaded objects (active objects first), or null.
+template <typename T>
+T* FindComponent() {
+    T* inactive = nullptr;
+    for (GameObject* o : Engine::Current().AllObjects()) {
+        if (o->Destroying()) continue;
+        if (T* c = o->GetComponent<T>()) {
+            if (o->ActiveInHierarchy()) return c;
+            if (!inactive) inactive = c;
+        }
+    }
+    return inactive;
+}
+
+/// The scene's single T: remembered after the first lookup, looked up again once the remembered
+/// one is gone (after a scene load).
+template <typename T>
+T* Instance() {
+    static Ref<T> remembered;
+    static const bool registered = (ProgramRun::OnReset([] { remembered.Reset(); }), true);
+    (void)registered;
+    if (T* t = remembered.Get()) return t;
+    remembered.Reset(FindComponent<T>());
+    return remembered.Get();
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+// The component registry: what content, messages, delayed calls, routines by name, animation
+// events, button bindings and the state dump know about a component type. Each type registers
+// once, next to its class, with engine::Register<T> (see Register.h).
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/reflect/Value.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+/// What a field's reader may ask of the content loader.
+class FieldReader {
+public:
+    virtual ~FieldReader() = default;
+    /// Resolves an object path once the whole document is built; `assign` gets null when the
+    /// path names nothing (which the loader reports as an error).
+    virtual void ResolveLater(const std::string& path, std::function<void(GameObject*)> assign) = 0;
+    virtual void Error(const std::string& reason) = 0;
+};
+
+struct FieldInfo {
+    std::string name;
+    std::string typeName;  // for docs and errors: "int", "float", "Vec3", "ref", "[float]" ...
+    std::function<nlohmann::json(const Component&)> save;
+    /// Reads a content value into the field; returns false (after reader.Error) on a bad value.
+    std::function<bool(Component&, const nlohmann::json&, FieldReader&)> load;
+};
+
+struct StaticFieldInfo {
+    std::string name;
+    std::function<nlohmann::json()> save;
+};
+
+struct OperationInfo {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    bool routine = false;  // calling it starts a routine of that name
+    std::function<void(Component&, const Value&)> call;
+};
+
+struct TypeInfo {
+    std::string name;
+    /// Where the base type's info will be (registration order across files is unknown).
+    const TypeInfo* const* baseSlot = nullptr;
+    std::function<std::unique_ptr<Component>()> create;  // null for abstract types
+    std::vector<FieldInfo> fields;
+    std::vector<StaticFieldInfo> statics;
+    std::vector<OperationInfo> operations;
+
+    const TypeInfo* Base() const { return baseSlot ? *baseSlot : nullptr; }
+    /// Operation by name, looked up through base types too.
+    const OperationInfo* FindOperation(std::string_view op) const;
+    const FieldInfo* FindField(std::string_view field) const;
+    bool IsA(const TypeInfo& other) const;
+    /// Every field including the inherited ones, base first.
+    std::vector<const FieldInfo*> AllFields() const;
+};
+
+class Registry {
+public:
+    static Registry& Get();
+    TypeInfo& Add(std::string_view name);
+    const TypeInfo* Find(std::string_view name) const;
+    std::vector<const TypeInfo*> Types() const;
+
+private:
+    std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> types_;
+};
+
+/// The registered TypeInfo of C++ type T (null until Register<T> ran).
+template <typename T>
+struct TypeOf {
+    static inline const TypeInfo* info = nullptr;
+};
+
+}  // namespace engine
