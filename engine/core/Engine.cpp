@@ -68,8 +68,9 @@ void Engine::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); 
 void Engine::Step(double realSeconds) {
     clock.frame++;
     clock.unscaledDeltaTime = static_cast<float>(realSeconds);
-    clock.deltaTime = static_cast<float>(realSeconds * clock.timeScale);
-    clock.time += clock.deltaTime;
+    const double scaled = realSeconds * clock.timeScale;
+    clock.deltaTime = static_cast<float>(scaled);
+    clock.time += scaled;
     clock.realtime += realSeconds;
 
     input.Latch();                                    // 1
@@ -238,8 +239,8 @@ void Engine::QueueDestroy(Component& component) {
 
 void Engine::RunDestroys() {
     for (auto& d : delayedDestroys_)
-        if (d.object && clock.time >= d.due) QueueDestroy(*d.object, 0);
-    std::erase_if(delayedDestroys_, [this](const DelayedDestroy& d) { return !d.object || clock.time >= d.due; });
+        if (d.object && clock.time + kTimeEpsilon >= d.due) QueueDestroy(*d.object, 0);
+    std::erase_if(delayedDestroys_, [this](const DelayedDestroy& d) { return !d.object || clock.time + kTimeEpsilon >= d.due; });
 
     // OnDestroy may destroy more; keep going until nothing is left (bounded, in case of a loop).
     for (int round = 0; round < 16 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++round) {

@@ -72,6 +72,15 @@ struct FieldCodec<std::string> {
     }
 };
 
+/// The type name a codec shows in errors and docs.
+template <typename T>
+std::string CodecName() {
+    if constexpr (requires { FieldCodec<T>::Name(); })
+        return FieldCodec<T>::Name();
+    else
+        return FieldCodec<T>::kName;
+}
+
 namespace detail {
 bool LoadFloats(const nlohmann::json& j, float* out, int n, FieldReader& r, const char* what);
 }
@@ -136,8 +145,8 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
 
 template <typename T>
 struct FieldCodec<std::vector<T>> {
-    static inline const std::string kNameStr = std::string("[") + FieldCodec<T>::kName + "]";
-    static inline const char* kName = kNameStr.c_str();
+    // A function, not a constant: registrations run during static initialisation.
+    static std::string Name() { return "[" + CodecName<T>() + "]"; }
     static nlohmann::json Save(const std::vector<T>& v) {
         nlohmann::json a = nlohmann::json::array();
         for (const auto& e : v) a.push_back(FieldCodec<T>::Save(e));

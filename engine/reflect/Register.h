@@ -66,7 +66,7 @@ public:
     template <typename F>
     Register& Field(std::string_view name, F T::*member) {
         info_.fields.push_back(FieldInfo{
-            std::string(name), FieldCodec<F>::kName,
+            std::string(name), CodecName<F>(),
             [member](const Component& c) { return FieldCodec<F>::Save(static_cast<const T&>(c).*member); },
             [member](Component& c, const nlohmann::json& j, FieldReader& r) {
                 return FieldCodec<F>::Load(j, static_cast<T&>(c).*member, r);

@@ -59,7 +59,7 @@ void Scheduler::RunDueInvokes(const Clock& clock) {
             invokes_[i].cancelled = true;
             continue;
         }
-        if (clock.time < invokes_[i].due) continue;
+        if (clock.time + kTimeEpsilon < invokes_[i].due) continue;
         if (invokes_[i].interval > 0)
             invokes_[i].due += invokes_[i].interval;
         else
@@ -101,8 +101,8 @@ bool Scheduler::Due(const Routine::promise_type& p, const Clock& clock) const {
     if (clock.frame <= p.waitFrame) return false;
     switch (p.waitKind) {
         case WaitKind::None: return true;
-        case WaitKind::Scaled: return clock.time >= p.wakeAt;
-        case WaitKind::Realtime: return clock.realtime >= p.wakeAt;
+        case WaitKind::Scaled: return clock.time + kTimeEpsilon >= p.wakeAt;
+        case WaitKind::Realtime: return clock.realtime + kTimeEpsilon >= p.wakeAt;
         case WaitKind::Until: return !p.until || p.until();
     }
     return true;

@@ -5,6 +5,9 @@
 
 namespace engine {
 
+/// Times compare with this tolerance, so that sixty frames of 1/60 s make exactly one second.
+constexpr double kTimeEpsilon = 1e-6;
+
 struct Clock {
     double time = 0;              // scaled seconds since start
     double realtime = 0;          // real seconds since start
