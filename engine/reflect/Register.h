@@ -70,7 +70,8 @@ public:
             [member](const Component& c) { return FieldCodec<F>::Save(static_cast<const T&>(c).*member); },
             [member](Component& c, const nlohmann::json& j, FieldReader& r) {
                 return FieldCodec<F>::Load(j, static_cast<T&>(c).*member, r);
-            }});
+            },
+            typeid(F), [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); }});
         return *this;
     }
 

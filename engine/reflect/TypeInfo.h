@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -34,6 +35,16 @@ struct FieldInfo {
     std::function<nlohmann::json(const Component&)> save;
     /// Reads a content value into the field; returns false (after reader.Error) on a bad value.
     std::function<bool(Component&, const nlohmann::json&, FieldReader&)> load;
+    /// The C++ type and the address of the field in a component, for code that writes fields
+    /// every frame (animation curves) without going through JSON.
+    std::type_index cppType = typeid(void);
+    std::function<void*(Component&)> address;
+
+    /// The field of `c` as a T, or null when the field has another type.
+    template <typename T>
+    T* As(Component& c) const {
+        return cppType == typeid(T) ? static_cast<T*>(address(c)) : nullptr;
+    }
 };
 
 struct StaticFieldInfo {
