@@ -7,7 +7,12 @@
 namespace engine {
 
 Logger& Logger::Get() {
-    static Logger logger;
+    // Quiet by default so test output stays readable; the app turns the echo on.
+    static Logger logger = [] {
+        Logger l;
+        l.echo_ = std::getenv("MOKIRI_LOG_STDERR") != nullptr;
+        return l;
+    }();
     return logger;
 }
 

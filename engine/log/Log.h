@@ -24,7 +24,7 @@ public:
     bool Contains(std::string_view fragment) const;
     void Clear();
     void SetCapacity(std::size_t lines);
-    /// Echo to stderr (on for the app, off in tests unless MOKIRI_LOG_STDERR is set).
+    /// Echo to stderr: off until the app turns it on, or when MOKIRI_LOG_STDERR is set.
     void SetEcho(bool echo) { echo_ = echo; }
     /// Extra receivers of every line (the diagnostics overlay); returns an id for RemoveSink.
     int AddSink(std::function<void(std::string_view)> sink);
