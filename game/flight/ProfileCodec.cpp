@@ -1,0 +1,72 @@
+#include "game/flight/ProfileCodec.h"
+
+#include <charconv>
+
+#include "engine/prefs/Prefs.h"
+#include "game/flight/PrefKeys.h"
+
+namespace mokiri::profile {
+
+std::string Encode(std::span<const int> values, std::span<const int> addends) {
+    std::string out;
+    for (std::size_t i = 0; i < addends.size(); ++i) {
+        if (i) out.push_back('#');
+        const long long v = (i < values.size() ? values[i] : 0) + static_cast<long long>(addends[i]);
+        out += std::to_string(v);
+    }
+    return out;
+}
+
+Decoded Decode(std::string_view text, std::span<const int> addends) {
+    Decoded d;
+    d.values.assign(addends.size(), 0);
+    std::size_t field = 0;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t hash = text.find('#', start);
+        const std::string_view part = text.substr(start, hash == std::string_view::npos ? std::string_view::npos : hash - start);
+        if (field < addends.size()) {
+            long long v = 0;
+            auto [ptr, ec] = std::from_chars(part.data(), part.data() + part.size(), v);
+            if (ec != std::errc() || ptr != part.data() + part.size() || part.empty()) {
+                if (d.complete) d.problem = "field " + std::to_string(field + 1) + " is not a number";
+                d.complete = false;
+            } else {
+                const long long plain = v - addends[field];
+                if (plain < INT32_MIN || plain > INT32_MAX) {
+                    if (d.complete) d.problem = "field " + std::to_string(field + 1) + " is out of range";
+                    d.complete = false;
+                } else {
+                    d.values[field] = static_cast<int>(plain);
+                }
+            }
+        }
+        ++field;
+        if (hash == std::string_view::npos) break;
+        start = hash + 1;
+    }
+    if (field != addends.size()) {
+        if (d.complete)
+            d.problem = "has " + std::to_string(field) + " fields instead of " + std::to_string(addends.size());
+        d.complete = false;
+    }
+    return d;
+}
+
+int ReadBestStage(const engine::Prefs& prefs) {
+    if (!prefs.HasKey(keys::kMaxStage)) return 1;
+    const int stage = prefs.GetInt(keys::kMaxStage);
+    // Compared in 64 bits so that an edited huge value cannot overflow into a match.
+    const long long g1 = static_cast<long long>(prefs.GetInt(keys::kMaxStageGuard1)) - kMaxStageGuardOffset1;
+    const long long g2 = static_cast<long long>(prefs.GetInt(keys::kMaxStageGuard2)) - kMaxStageGuardOffset2;
+    if (!prefs.HasKey(keys::kMaxStageGuard1) || !prefs.HasKey(keys::kMaxStageGuard2)) return 1;
+    return g1 == stage && g2 == stage ? stage : 1;
+}
+
+void WriteBestStage(engine::Prefs& prefs, int stage) {
+    prefs.SetInt(keys::kMaxStage, stage);
+    prefs.SetInt(keys::kMaxStageGuard1, static_cast<int>(static_cast<long long>(stage) + kMaxStageGuardOffset1));
+    prefs.SetInt(keys::kMaxStageGuard2, static_cast<int>(static_cast<long long>(stage) + kMaxStageGuardOffset2));
+}
+
+}  // namespace mokiri::profile
