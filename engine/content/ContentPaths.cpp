@@ -1,0 +1,98 @@
+#include "engine/content/ContentPaths.h"
+
+#include <array>
+
+namespace engine {
+
+namespace {
+
+struct KindInfo {
+    ResourceKind kind;
+    const char* name;
+    const char* folder;
+    const char* defaultExtension;
+    // Extensions a path of this kind may already carry; others get the default appended.
+    std::array<const char*, 3> ownExtensions;
+};
+
+// Scene, template and text names never carry an extension, so "Bullets/Bullet" and
+// "Bullets/Bullet.json" cannot become two cache entries for one file.
+constexpr std::array<KindInfo, 7> kKinds{{
+    {ResourceKind::Scene, "scene", "scenes", ".json", {}},
+    {ResourceKind::Template, "template", "resources", ".json", {}},
+    {ResourceKind::Sprite, "sprite", "sprites", ".svg", {".svg", ".png", nullptr}},
+    {ResourceKind::Sound, "sound", "sounds", ".json", {".json", ".wav", ".ogg"}},
+    {ResourceKind::Clip, "clip", "clips", ".json", {".json", nullptr, nullptr}},
+    {ResourceKind::Text, "text", "texts", ".xml", {}},
+    {ResourceKind::File, "file", "", "", {}},
+}};
+
+const KindInfo& InfoOf(ResourceKind kind) {
+    for (const auto& k : kKinds)
+        if (k.kind == kind) return k;
+    return kKinds.back();
+}
+
+bool EndsWith(std::string_view s, std::string_view suffix) {
+    return s.size() > suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+}  // namespace
+
+const char* ResourceKindName(ResourceKind kind) { return InfoOf(kind).name; }
+
+ContentPaths::ContentPaths(std::filesystem::path root) : root_(std::move(root)) {
+    std::filesystem::path normal = root_.lexically_normal();
+    std::string label = normal.filename().string();
+    if (label.empty()) label = normal.parent_path().filename().string();
+    rootLabel_ = label.empty() ? normal.generic_string() : label;
+}
+
+std::optional<std::string> ContentPaths::CheckRelative(std::string_view path) {
+    if (path.empty()) return "the path is empty";
+    if (path.front() == '/') return "the path is absolute";
+    if (path.size() >= 2 && path[1] == ':') return "the path is absolute";
+    for (char c : path) {
+        if (c == '\\') return "the path has a backslash (use '/')";
+        if (static_cast<unsigned char>(c) < 0x20) return "the path has a control character";
+    }
+    std::string_view rest = path;
+    while (true) {
+        const auto slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        if (part == "..") return "the path leaves the content root ('..')";
+        if (part.empty() || part == ".") return "the path has an empty or '.' segment";
+        if (slash == std::string_view::npos) break;
+        rest = rest.substr(slash + 1);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ContentPaths::RelativeFile(std::string_view resourcePath, ResourceKind kind,
+                                                      std::string& error) const {
+    const KindInfo& info = InfoOf(kind);
+    if (auto bad = CheckRelative(resourcePath)) {
+        error = std::string(info.name) + " path '" + std::string(resourcePath) + "' is refused: " + *bad;
+        return std::nullopt;
+    }
+    std::string file = info.folder[0] ? std::string(info.folder) + "/" : std::string();
+    file += resourcePath;
+    bool hasOwn = false;
+    for (const char* ext : info.ownExtensions)
+        if (ext && EndsWith(resourcePath, ext)) hasOwn = true;
+    if (!hasOwn) file += info.defaultExtension;
+    return file;
+}
+
+std::optional<std::filesystem::path> ContentPaths::Resolve(std::string_view resourcePath, ResourceKind kind,
+                                                           std::string& error) const {
+    auto relative = RelativeFile(resourcePath, kind, error);
+    if (!relative) return std::nullopt;
+    return root_ / *relative;
+}
+
+std::string ContentPaths::DisplayName(std::string_view relativeFile) const {
+    return rootLabel_ + "/" + std::string(relativeFile);
+}
+
+}  // namespace engine

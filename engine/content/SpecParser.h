@@ -1,0 +1,53 @@
+#pragma once
+// Private to the content module: turns one parsed JSON document (a scene or a template) into its
+// ObjectSpec form. Every name is resolved here, once: component types and fields against the
+// registry, templates through the lookup the library passes in. An unknown name is an error.
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/ObjectSpec.h"
+
+namespace engine::content {
+
+/// The parsed template at a resource path, or null with `error` set (missing, broken, a cycle).
+using TemplateLookup = std::function<std::shared_ptr<const ObjectSpec>(std::string_view path, std::string& error)>;
+
+class SpecParser {
+public:
+    /// Most copies of one object a "count" may ask for; more is surely a typo.
+    static constexpr int kMaxCount = 10000;
+
+    /// Problems are appended to `errors`, each naming `file`, the JSON pointer and the reason.
+    SpecParser(std::string file, TemplateLookup templates, std::vector<std::string>& errors);
+
+    /// `{ "objects": [ OBJECT, ... ] }`. False when any problem was found.
+    bool ParseScene(const nlohmann::json& document, SceneSpec& out);
+    /// One OBJECT, the template root. False when any problem was found.
+    bool ParseTemplate(const nlohmann::json& document, ObjectSpec& out);
+
+private:
+    enum class Mode { Fresh, Merge, TemplateRoot };
+
+    /// Reads `j` into `out`; in Merge mode `out` is a template's child the entry overrides.
+    /// False when `j` is not an object at all (the caller then drops it).
+    bool ParseObject(const nlohmann::json& j, const std::string& pointer, int depth, ObjectSpec& out, Mode mode);
+    void ParseTransform(const nlohmann::json& j, const std::string& pointer, ObjectSpec& out);
+    void ParseComponent(const nlohmann::json& j, const std::string& pointer, int depth, ObjectSpec& out,
+                        std::size_t fromTemplate);
+    void ParseChildren(const nlohmann::json& j, const std::string& pointer, int depth, ObjectSpec& out,
+                       std::size_t fromTemplate);
+    bool ReadVector(const nlohmann::json& j, const std::string& pointer, float defaultZ, bool allowNumber, Vec3& out);
+    void Fail(const std::string& pointer, const std::string& reason);
+
+    std::shared_ptr<const std::string> file_;
+    TemplateLookup templates_;
+    std::vector<std::string>& errors_;
+    bool sceneDocument_ = false;
+    bool failed_ = false;
+};
+
+}  // namespace engine::content
