@@ -1,0 +1,25 @@
+#pragma once
+// Renders a MusicDefinition to PCM, once, at load.
+//
+/// Contract:
+/// - Returns interleaved samples for `channels` 1 (mono) or 2 (stereo, left first), strictly
+///   inside [-1, 1]: the mix goes through SoftLimit.
+/// - Looping pieces are exactly LengthSeconds() long, and the release tails of notes that ring
+///   past the end are folded onto the start. Played over and over, the clip is then sample for
+///   sample the piece going round forever: no seam, no click. (The first pass begins with those
+///   tails too; being releases, they are quiet.)
+/// - Pieces that do not loop run on until the last release has died away.
+/// - Deterministic. Notes referring to a missing instrument or pattern are skipped; a channel
+///   count other than 1 or 2, a sample rate outside [kMinSampleRate, kMaxSampleRate] or an
+///   empty order gives an empty vector. Never throws except std::bad_alloc.
+#include <vector>
+
+#include "engine/audio/synth/MusicDefinition.h"
+#include "engine/audio/synth/Synthesizer.h"
+
+namespace engine::synth {
+
+std::vector<float> RenderMusic(const MusicDefinition& music, int sampleRate = kDefaultSampleRate,
+                               int channels = 2);
+
+}  // namespace engine::synth
