@@ -146,7 +146,12 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
 template <typename T>
 struct FieldCodec<std::vector<T>> {
     // A function, not a constant: registrations run during static initialisation.
-    static std::string Name() { return "[" + CodecName<T>() + "]"; }
+    static std::string Name() {
+        std::string name(1, '[');  // built by appends: GCC 12 misreads "[" + s as overlapping
+        name.append(CodecName<T>());
+        name.push_back(']');
+        return name;
+    }
     static nlohmann::json Save(const std::vector<T>& v) {
         nlohmann::json a = nlohmann::json::array();
         for (const auto& e : v) a.push_back(FieldCodec<T>::Save(e));
