@@ -5,77 +5,15 @@
 // count sees it. The counters are per frame, over the timed frames only, after a warm-up.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/time/Time.h"
-
-namespace {
-std::atomic<long> gNews{0};
-std::atomic<long> gMallocs{0};
-}  // namespace
-
-// ---------------------------------------------------------------- allocation counting
-// GCC sees the replaced new and delete inlined into each other and takes malloc/free for a
-// mismatch; they are the matching pair here.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    ++gNews;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    ++gNews;
-    return std::malloc(n ? n : 1);
-}
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
-void* operator new(std::size_t n, std::align_val_t a) {
-    ++gNews;
-    const std::size_t align = static_cast<std::size_t>(a);
-    if (void* p = std::aligned_alloc(align, (n + align - 1) / align * align)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n, std::align_val_t a) { return operator new(n, a); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-
-#if !defined(__SANITIZE_ADDRESS__)
-#define MOKIRI_BENCH_COUNTS_MALLOC 1
-extern "C" {
-void* __libc_malloc(std::size_t);
-void* __libc_calloc(std::size_t, std::size_t);
-void* __libc_realloc(void*, std::size_t);
-void* malloc(std::size_t n) {
-    ++gMallocs;
-    return __libc_malloc(n);
-}
-void* calloc(std::size_t count, std::size_t n) {
-    ++gMallocs;
-    return __libc_calloc(count, n);
-}
-void* realloc(void* p, std::size_t n) {
-    ++gMallocs;
-    return __libc_realloc(p, n);
-}
-}
-#else
-#define MOKIRI_BENCH_COUNTS_MALLOC 0
-#endif
 
 namespace {
 
@@ -136,11 +74,11 @@ struct Scene {
 void RunFrames(benchmark::State& state, bool moving) {
     Scene scene(static_cast<int>(state.range(0)), moving);
     ContactCounter::events = 0;
-    const long news = gNews, mallocs = gMallocs;
+    const long news = bench::NewCount(), mallocs = bench::MallocCount();
     for (auto _ : state) scene.Frame();
     const double frames = static_cast<double>(state.iterations());
-    state.counters["news/frame"] = static_cast<double>(gNews - news) / frames;
-    if (MOKIRI_BENCH_COUNTS_MALLOC) state.counters["mallocs/frame"] = static_cast<double>(gMallocs - mallocs) / frames;
+    state.counters["news/frame"] = static_cast<double>(bench::NewCount() - news) / frames;
+    if (bench::CountsMalloc()) state.counters["mallocs/frame"] = static_cast<double>(bench::MallocCount() - mallocs) / frames;
     state.counters["callbacks/frame"] = static_cast<double>(ContactCounter::events) / frames;
     state.counters["pairs"] = static_cast<double>(scene.physics.PairCount());
 }

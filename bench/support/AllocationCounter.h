@@ -1,5 +1,9 @@
 #pragma once
-// Counts every call of the global operator new in the process (benchmarks only).
+// Counts allocations in the whole process (benchmarks only): every operator new, and every
+// malloc/calloc/realloc when the build has no AddressSanitizer (which owns malloc then). Box2D
+// and SDL allocate through malloc, so only the malloc count sees them.
 namespace bench {
-long AllocationCount();
-}
+long NewCount();
+long MallocCount();
+bool CountsMalloc();
+}  // namespace bench

@@ -205,7 +205,12 @@ void PhysicsWorld::Integrate(float dt) {
 void PhysicsWorld::PhysicsStep(float dt) {
     Integrate(dt);
     SyncTransforms();
-    world_->Step(dt, kVelocityIterations, kPositionIterations);
+    // Every body is moved by its transform (or by our own integration above), so there is nothing
+    // for Box2D's solver to do: find the pairs the moves made and update their contacts, which is
+    // all of a step that triggers need, at about half the cost.
+    auto& contacts = const_cast<b2ContactManager&>(world_->GetContactManager());
+    contacts.FindNewContacts();
+    contacts.Collide();
     if (delivering_) return;  // a step from inside a callback: the outer delivery takes these
     delivering_ = true;
     events_.clear();

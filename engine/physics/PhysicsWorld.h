@@ -53,8 +53,6 @@ struct RaycastHit {
 
 class PhysicsWorld final : public EngineSystem {
 public:
-    static constexpr int kVelocityIterations = 8;
-    static constexpr int kPositionIterations = 3;
 
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld() override;

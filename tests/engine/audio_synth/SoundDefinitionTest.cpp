@@ -137,7 +137,7 @@ TEST(SoundDefinition, WaveNamesRoundTrip) {
 TEST(SoundDefinition, ShippedEffectsLoadAndRender) {
     const char* env = std::getenv("MOKIRI_CONTENT");
     const std::filesystem::path content = env ? env : MOKIRI_SOURCE_DIR "/content";
-    for (const char* name : {"FireBullet", "PlaneExplosion", "StarCollect", "Laser"}) {
+    for (const char* name : {"FireBullet", "CollectStar", "LaunchLaser", "EnemyHit"}) {
         const auto loaded = LoadSoundDefinition(content / "sounds" / (std::string(name) + ".json"));
         ASSERT_TRUE(loaded) << loaded.Error().ToString();
         const std::vector<float> samples = Synthesize(loaded.Value());

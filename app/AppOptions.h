@@ -1,0 +1,46 @@
+#pragma once
+// The command line of `mokiri` (docs/cli.md).
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+/// Exit codes of the executable.
+enum ExitCode : int {
+    kExitOk = 0,
+    kExitContentProblems = 1,  // --validate found problems
+    kExitUsage = 2,            // bad command line or set-up: nothing ran
+    kExitRunFailed = 3,        // the run went wrong: a replay drifted, a tap found nothing, no dump
+};
+
+struct AppOptions {
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<uint64_t> seed;
+    std::optional<std::string> scene;
+    std::optional<int64_t> frames;
+    bool headless = false;
+    std::optional<std::filesystem::path> input;
+    std::optional<std::filesystem::path> record;
+    std::optional<std::filesystem::path> dump;
+    std::optional<std::filesystem::path> content;
+    bool validate = false;
+    // Answered "not available yet" until the renderer exists.
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::string> window;
+    bool fullscreen = false;
+};
+
+struct ParsedCommandLine {
+    AppOptions options;
+    /// Set when the program should end now with this code (--help, --version, a bad flag);
+    /// the text to print is already printed.
+    std::optional<int> exitNow;
+};
+
+/// Parses argv. Help and version go to `out`; an error is one line on `err`.
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+}  // namespace app

@@ -1,0 +1,203 @@
+#include "app/AppRun.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <ostream>
+
+#include "app/AppPaths.h"
+#include "app/FrameLoop.h"
+#include "app/HeadlessFrontend.h"
+#include "app/demo/DemoSummary.h"
+#include "app/platform/DesktopPlatform.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/log/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/reflect/ProgramRun.h"
+#include "engine/replay/InputFeeder.h"
+#include "engine/replay/ScriptRecorder.h"
+#include "engine/replay/ScriptRunner.h"
+#include "engine/replay/StateDump.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kPrefsFile = "prefs.db";
+constexpr const char* kConnectivityUrlVariable = "MOKIRI_CONNECTIVITY_URL";
+
+// A run without --seed still has a seed, written in its recording, so it can be replayed.
+uint64_t SeedFromClock() {
+    const auto ns = std::chrono::system_clock::now().time_since_epoch().count();
+    return (static_cast<uint64_t>(ns) ^ (static_cast<uint64_t>(getpid()) << 32)) % 1000000000ull;
+}
+
+// Keeps the preference store current for the run and no longer.
+struct CurrentPrefs {
+    explicit CurrentPrefs(engine::Prefs& prefs) { engine::Prefs::SetCurrent(&prefs); }
+    ~CurrentPrefs() { engine::Prefs::SetCurrent(nullptr); }
+    CurrentPrefs(const CurrentPrefs&) = delete;
+    CurrentPrefs& operator=(const CurrentPrefs&) = delete;
+};
+
+// The scene the run starts in: the one asked for, else the recording's, else the first of the
+// build (the demo until the game has scenes).
+bool StartScene(engine::Engine& engine, const engine::ContentLibrary& content, std::string name, std::string& error) {
+    if (name.empty()) {
+        if (content.BuildList().empty()) {
+            error = "no scene to start: the content's build list is empty";
+            if (!content.BuildListError().empty()) error += " (" + content.BuildListError() + ")";
+            return false;
+        }
+        name = content.BuildList().front();
+    }
+    try {
+        engine.LoadSceneNow(name);
+    } catch (const engine::SceneLoadError& e) {
+        error = "cannot start scene '" + name + "': " + e.what();
+        return false;
+    }
+    return true;
+}
+
+void NotAvailableYet(const AppOptions& o, std::ostream& err) {
+    // The window frontend answers these; until it exists they are accepted and said to be ignored.
+    if (o.window) err << "mokiri: --window: not available yet (this build has no window); ignored\n";
+    if (o.fullscreen) err << "mokiri: --fullscreen: not available yet (this build has no window); ignored\n";
+}
+
+bool WriteDump(const fs::path& file, const nlohmann::ordered_json& dump, std::string& error) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << dump.dump(2) << '\n';
+    out.close();
+    if (!out) {
+        error = "cannot write the dump to '" + file.string() + "'";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunApp(const AppOptions& options, std::ostream& out, std::ostream& err, Frontend* frontendIn) {
+    if (options.validate) return ValidateContent(options, out, err);
+    NotAvailableYet(options, err);
+
+    // ---- everything that can be wrong with the command line is found before anything runs
+    std::string error;
+    std::optional<fs::path> dataDir = options.dataDir;
+    if (!dataDir) dataDir = DefaultDataDir(error);
+    if (!dataDir || !EnsureDirectory(*dataDir, error)) {
+        err << "mokiri: " << error << '\n';
+        return kExitUsage;
+    }
+    std::optional<engine::InputScript> script;
+    if (options.input) {
+        script = engine::LoadInputScript(*options.input, error);
+        if (!script) {
+            err << "mokiri: " << error << '\n';
+            return kExitUsage;
+        }
+    }
+    const std::optional<engine::ScriptHeader> header = script ? script->header : std::nullopt;
+    const uint64_t seed = options.seed ? *options.seed : header ? header->seed : SeedFromClock();
+    const std::string sceneName = options.scene ? *options.scene : header ? header->scene : std::string();
+
+    // ---- the services the game runs on; declared before the engine, so they outlive it
+    std::unique_ptr<engine::Prefs> prefs = engine::Prefs::Open(*dataDir / kPrefsFile);
+    CurrentPrefs currentPrefs(*prefs);
+    DesktopPlatformOptions platformOptions;
+    if (const char* url = std::getenv(kConnectivityUrlVariable); url && *url) platformOptions.connectivityUrl = url;
+    DesktopPlatform platform(platformOptions);
+    engine::ScopedPlatform currentPlatform(platform);
+    engine::ContentLibrary content(FindContentRoot(options.content));
+    // The place where the window frontend will be chosen when there is a display.
+    HeadlessFrontend headless(/*paced=*/!options.headless);
+    if (!frontendIn && !options.headless)
+        err << "mokiri: no window yet (this build has no renderer); running paced at 60 Hz without one\n";
+    Frontend& frontend = frontendIn ? *frontendIn : headless;
+
+    engine::ProgramRun::Reset();
+    engine::Random::Game().Seed(seed);
+    engine::Engine engine;
+    // The engine's systems, made after the engine and so ended before it. Rendering, animation
+    // and audio join here as their modules arrive.
+    engine::PhysicsWorld physics(engine);
+    engine.SetContent(&content);
+    engine.input.SetScreenSize(frontend.ScreenSize());
+    if (!StartScene(engine, content, sceneName, error)) {
+        err << "mokiri: " << error << '\n';
+        return kExitUsage;
+    }
+    const engine::Scene* started = engine.ActiveScene();
+    const std::string startedName = started ? started->Name() : sceneName;
+
+    engine::InputFeeder feeder(engine);
+    feeder.SetLocator(frontend.Locator());
+    engine::ScriptRecorder recorder;
+    if (options.record && !recorder.Open(*options.record, {MOKIRI_VERSION, seed, startedName}, error)) {
+        err << "mokiri: " << error << '\n';
+        return kExitUsage;
+    }
+    bool quitNoticeSent = false;
+    feeder.SetListener([&](const engine::ScriptEvent& e) {
+        if (e.kind == engine::ScriptEvent::Kind::Quit) quitNoticeSent = true;
+        recorder.Event(e);
+    });
+
+    // ---- the frames
+    FrameLoop loop(engine, frontend, feeder);
+    std::optional<engine::ScriptRunner> runner;
+    if (script) {
+        runner.emplace(std::move(*script), feeder);
+        loop.SetScript(&*runner);
+    }
+    if (options.record) loop.SetRecorder(&recorder);
+    if (options.frames) {
+        loop.SetFrameLimit(options.frames);
+    } else if (runner && runner->Script().LastFrame() > 0) {
+        loop.SetFrameLimit(runner->Script().LastFrame());
+        loop.SetFinishTaps(true);
+    }
+    LoopResult result = loop.Run();
+    if (result.error.empty() && runner && engine.QuitRequested()) {
+        const std::optional<int64_t> pending = runner->PendingCheckFrame();
+        if (pending && (!options.frames || *pending <= *options.frames))
+            result.error = "replay drifted at frame " + std::to_string(result.frames) +
+                           ": the run quit before the check of frame " + std::to_string(*pending);
+    }
+    recorder.Finish(result.frames, [&] { return engine::StateHashText(engine); });
+
+    // ---- the end: a quit the game asked for is an application quit, with its notice
+    if (engine.QuitRequested() && !quitNoticeSent) engine.NotifyQuit();
+    int code = kExitOk;
+    if (!result.error.empty()) {
+        err << "mokiri: " << result.error << '\n';
+        code = kExitRunFailed;
+    } else {
+        for (const auto& line : demo::DemoSummary(engine)) out << line << '\n';
+        if (runner && runner->ChecksPassed() > 0)
+            out << "replay: " << runner->ChecksPassed() << " state checks matched\n";
+    }
+    // The audio module will hand its list of played cues to StateDump here.
+    if (options.dump && !WriteDump(*options.dump, engine::StateDump(engine, seed), error)) {
+        err << "mokiri: " << error << '\n';
+        code = kExitRunFailed;
+    }
+    if (options.screenshot) {
+        if (!frontend.SaveScreenshot(*options.screenshot, error)) err << "mokiri: " << error << '\n';
+    }
+    prefs->Save();
+    return code;
+}
+
+}  // namespace app

@@ -1,0 +1,49 @@
+#include "engine/replay/ScriptRecorder.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+bool ScriptRecorder::Open(const std::filesystem::path& file, const ScriptHeader& header, std::string& error) {
+    out_.open(file, std::ios::binary | std::ios::trunc);
+    if (!out_) {
+        error = "cannot write recording '" + file.string() + "': " + std::strerror(errno);
+        return false;
+    }
+    file_ = file;
+    Line(FormatHeader(header));
+    return true;
+}
+
+void ScriptRecorder::Event(const ScriptEvent& event) {
+    if (event.kind == ScriptEvent::Kind::Check) return;
+    Line(FormatEvent(event));
+}
+
+void ScriptRecorder::EndFrame(int64_t frame, const std::function<std::string()>& hash) {
+    if (!IsOpen() || frame % kCheckInterval != 0) return;
+    Line(FormatEvent({frame, ScriptEvent::Kind::Check, {}, hash(), 0}));
+    lastCheck_ = frame;
+}
+
+void ScriptRecorder::Finish(int64_t lastFrame, const std::function<std::string()>& hash) {
+    if (!IsOpen() || lastFrame < 1 || lastFrame == lastCheck_) return;
+    Line(FormatEvent({lastFrame, ScriptEvent::Kind::Check, {}, hash(), 0}));
+    lastCheck_ = lastFrame;
+}
+
+void ScriptRecorder::Line(const std::string& text) {
+    if (!IsOpen() || failed_) return;
+    out_ << text << '\n';
+    out_.flush();
+    if (!out_) {
+        // The run goes on; only the recording is lost, and the log says so once.
+        failed_ = true;
+        Log("Recording: writing '", file_.string(), "' failed; the recording stops here");
+    }
+}
+
+}  // namespace engine

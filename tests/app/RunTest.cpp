@@ -1,0 +1,155 @@
+// Whole runs of the executable: the demo, reproducible dumps, record and replay.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/app/RunProcess.h"
+
+using namespace testing_app;
+
+namespace {
+// Presses and drags over the demo's four seconds; the demo follows them and draws on each press.
+const char* kInput =
+    "# a player poking at the demo\n20 down 0.1 0.1\n40 move 0.8 0.3\n60 up 0.8 0.3\n90 down 0.5 0.9\n"
+    "95 back\n130 up 0.5 0.9\n150 suspend\n151 resume\n200 down 0.3 0.3\n210 up 0.3 0.3\n";
+
+std::vector<std::string> Headless(const std::filesystem::path& dir, const std::string& name,
+                                  std::vector<std::string> args) {
+    args.insert(args.end(), {"--headless", "--data-dir", (dir / (name + "-data")).string()});
+    return args;
+}
+}  // namespace
+
+TEST(Run, HeadlessDemoSaysWhatHappenedAndKeepsThePreference) {
+    const auto dir = TestDir();
+    const std::string data = (dir / "data").string();
+    ProcessResult first = RunMokiri({"--headless", "--seed", "3", "--data-dir", data});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_NE(first.out.find("Demo: 3 objects moved"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("Demo: the routine ticked 8 times"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("Demo: the contact was logged: \"DemoContact: Probe touched Target at frame"),
+              std::string::npos)
+        << first.out;
+    EXPECT_NE(first.out.find("Demo: the preference DemoContacts is now 1"), std::string::npos) << first.out;
+    // Saved on quit, so the next run goes on from it.
+    ProcessResult second = RunMokiri({"--headless", "--seed", "3", "--data-dir", data});
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_NE(second.out.find("Demo: the preference DemoContacts is now 2"), std::string::npos) << second.out;
+}
+
+TEST(Run, SameSeedAndInputGiveTheSameDump_AnotherSeedDoesNot) {
+    const auto dir = TestDir();
+    WriteFile(dir / "input.txt", kInput);
+    const std::string input = (dir / "input.txt").string();
+    auto dump = [&](const std::string& name, const std::string& seed) {
+        const auto file = dir / (name + ".json");
+        ProcessResult r = RunMokiri(Headless(dir, name, {"--seed", seed, "--input", input, "--dump", file.string()}));
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return ReadFile(file);
+    };
+    const std::string a = dump("a", "11"), b = dump("b", "11"), c = dump("c", "12");
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+    // The input reached the game: the demo's pointer counted the three presses.
+    const auto j = nlohmann::json::parse(a);
+    bool found = false;
+    for (const auto& o : j["objects"])
+        if (o["path"] == "Cursor") {
+            found = true;
+            EXPECT_EQ(o["components"]["DemoPointer"]["presses"], 3);
+        }
+    EXPECT_TRUE(found);
+}
+
+TEST(Run, DumpHasTheDocumentedShape) {
+    const auto dir = TestDir();
+    const auto file = dir / "dump.json";
+    ProcessResult r = RunMokiri(Headless(dir, "x", {"--seed", "5", "--frames", "30", "--dump", file.string()}));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto j = nlohmann::json::parse(ReadFile(file));
+    EXPECT_EQ(j["frame"], 30);
+    EXPECT_TRUE(j["time"].is_number());
+    EXPECT_TRUE(j["realtime"].is_number());
+    EXPECT_EQ(j["timeScale"], 1.0);
+    EXPECT_EQ(j["seed"], 5);
+    EXPECT_EQ(j["scene"]["name"], "Demo");
+    EXPECT_TRUE(j["scene"]["index"].is_number_integer());
+    ASSERT_TRUE(j["objects"].is_array());
+    ASSERT_FALSE(j["objects"].empty());
+    for (const auto& o : j["objects"]) {
+        EXPECT_TRUE(o["path"].is_string());
+        EXPECT_TRUE(o["active"].is_boolean());
+        ASSERT_TRUE(o["position"].is_array());
+        EXPECT_EQ(o["position"].size(), 3u);
+        EXPECT_TRUE(o["components"].is_object());
+    }
+    EXPECT_TRUE(j["statics"]["DemoContact"]["contacts"].is_number_integer());
+    EXPECT_TRUE(j["prefs"].is_object());
+    EXPECT_TRUE(j["log"].is_array());
+    EXPECT_TRUE(j["sounds"].is_array());
+}
+
+TEST(Run, ARecordingReplaysAndATamperedOneStopsWithTheDriftingFrame) {
+    const auto dir = TestDir();
+    WriteFile(dir / "input.txt", kInput);
+    const auto rec = dir / "rec.txt";
+    ProcessResult recorded = RunMokiri(
+        Headless(dir, "rec", {"--seed", "21", "--input", (dir / "input.txt").string(), "--record", rec.string()}));
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
+    const std::string text = ReadFile(rec);
+    EXPECT_EQ(text.rfind(std::string("# mokiri ") + MOKIRI_VERSION + " seed 21 scene Demo\n", 0), 0u) << text;
+    EXPECT_NE(text.find("95 back\n"), std::string::npos);
+    EXPECT_NE(text.find("150 suspend\n151 resume\n"), std::string::npos);
+    // The run lasted as long as its script, and its last frame got a check line.
+    const std::size_t check = text.find(" check ");
+    ASSERT_NE(check, std::string::npos) << text;
+
+    // The header carries the seed and the scene: no flags needed to replay.
+    ProcessResult replayed = RunMokiri(Headless(dir, "replay", {"--input", rec.string()}));
+    EXPECT_EQ(replayed.exitCode, 0) << replayed.err;
+    EXPECT_NE(replayed.out.find("replay: 1 state checks matched"), std::string::npos) << replayed.out;
+
+    std::string tampered = text;
+    const std::size_t hash = check + 7;
+    tampered[hash] = tampered[hash] == '0' ? '1' : '0';
+    WriteFile(dir / "tampered.txt", tampered);
+    const std::string frame = text.substr(text.rfind('\n', check) + 1, check - text.rfind('\n', check) - 1);
+    ProcessResult drifted = RunMokiri(Headless(dir, "drift", {"--input", (dir / "tampered.txt").string()}));
+    EXPECT_EQ(drifted.exitCode, 3);
+    const std::string expected = "mokiri: replay drifted at frame " + frame + ": expected " +
+                                 tampered.substr(hash, 16) + ", got " + text.substr(hash, 16);
+    EXPECT_NE(drifted.err.find(expected), std::string::npos) << drifted.err << "\nexpected: " << expected;
+
+    // A run that quits before a check of its recording has drifted too: the demo ends its show
+    // long before frame 500.
+    WriteFile(dir / "longer.txt", text + "500 check 0123456789abcdef\n");
+    ProcessResult early = RunMokiri(Headless(dir, "early", {"--input", (dir / "longer.txt").string()}));
+    EXPECT_EQ(early.exitCode, 3);
+    EXPECT_NE(early.err.find("mokiri: replay drifted at frame "), std::string::npos) << early.err;
+    EXPECT_NE(early.err.find(": the run quit before the check of frame 500\n"), std::string::npos) << early.err;
+}
+
+TEST(Run, ScriptsEndRunsAndHeadlessTapsFailClearly) {
+    const auto dir = TestDir();
+    WriteFile(dir / "quit.txt", "10 down 0.5 0.5\n25 quit\n");
+    const auto dump = dir / "quit.json";
+    ProcessResult quit =
+        RunMokiri(Headless(dir, "q", {"--seed", "1", "--input", (dir / "quit.txt").string(), "--dump", dump.string()}));
+    EXPECT_EQ(quit.exitCode, 0) << quit.err;
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(dump))["frame"], 25);
+
+    WriteFile(dir / "short.txt", "12 back\n");
+    ProcessResult shortRun = RunMokiri(
+        Headless(dir, "s", {"--seed", "1", "--input", (dir / "short.txt").string(), "--dump", dump.string()}));
+    EXPECT_EQ(shortRun.exitCode, 0) << shortRun.err;
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(dump))["frame"], 12);
+
+    WriteFile(dir / "tap.txt", "5 tap Probe\n");
+    ProcessResult tap = RunMokiri(Headless(dir, "t", {"--seed", "1", "--input", (dir / "tap.txt").string()}));
+    EXPECT_EQ(tap.exitCode, 3);
+    EXPECT_NE(
+        tap.err.find("mokiri: " + (dir / "tap.txt").string() + ":1: tap Probe: no way to locate objects on screen yet"),
+        std::string::npos)
+        << tap.err;
+}
