@@ -1,0 +1,134 @@
+#include "engine/audio/AudioClipLibrary.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/PcmConvert.h"
+#include "engine/audio/synth/MusicRenderer.h"
+#include "engine/audio/synth/Synthesizer.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+
+namespace {
+
+// A recorded file stands in for a definition of the same name, so music can be swapped for a
+// recording without touching the scenes that name it.
+constexpr const char* kRecordedExtensions[] = {".wav", ".ogg"};
+
+bool EndsWith(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+bool IsFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(file, ec);
+}
+
+bool ReadAll(const std::filesystem::path& file, std::vector<std::uint8_t>& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// The sound tool tells music apart the same way, so a file measures as it plays.
+bool IsMusic(std::string_view text) {
+    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    return root.is_object() && root.contains("patterns");
+}
+
+}  // namespace
+
+AudioClipLibrary::AudioClipLibrary(std::filesystem::path contentRoot, int sampleRate)
+    : paths_(std::move(contentRoot)), sampleRate_(sampleRate) {}
+
+ClipPtr AudioClipLibrary::Load(std::string_view resourcePath) {
+    if (auto it = byRequest_.find(resourcePath); it != byRequest_.end()) return it->second.clip;
+    std::string error;
+    ClipPtr clip = Load(resourcePath, error);
+    if (!clip) Log("Audio: ", error);
+    return clip;
+}
+
+ClipPtr AudioClipLibrary::Load(std::string_view resourcePath, std::string& error) {
+    if (auto it = byRequest_.find(resourcePath); it != byRequest_.end()) {
+        error = it->second.error;
+        return it->second.clip;
+    }
+    Entry entry;
+    std::string file;
+    if (Locate(resourcePath, file, entry.error)) {
+        if (auto known = byFile_.find(file); known != byFile_.end()) {
+            entry = known->second;
+        } else {
+            entry = MakeFromFile(file, resourcePath);
+            byFile_.emplace(file, entry);
+        }
+    }
+    byRequest_.emplace(std::string(resourcePath), entry);
+    error = entry.error;
+    return entry.clip;
+}
+
+bool AudioClipLibrary::Locate(std::string_view resourcePath, std::string& relativeFile, std::string& error) const {
+    auto named = paths_.RelativeFile(resourcePath, ResourceKind::Sound, error);
+    if (!named) return false;
+    std::vector<std::string> candidates{*named};
+    // The path named its own extension when nothing was appended to it.
+    const bool extensionGiven = named->size() == std::string_view("sounds/").size() + resourcePath.size();
+    if (!extensionGiven) {
+        const std::string stem = named->substr(0, named->size() - std::string_view(".json").size());
+        for (const char* ext : kRecordedExtensions) candidates.push_back(stem + ext);
+    }
+    for (const std::string& c : candidates) {
+        if (IsFile(paths_.Root() / c)) {
+            relativeFile = c;
+            return true;
+        }
+    }
+    error = "sound '" + std::string(resourcePath) + "' not found: " + paths_.DisplayName(*named) + " does not exist";
+    if (!extensionGiven) error += " (nor a .wav or .ogg of that name)";
+    return false;
+}
+
+AudioClipLibrary::Entry AudioClipLibrary::MakeFromFile(const std::string& relativeFile,
+                                                       std::string_view resourcePath) const {
+    Entry entry;
+    const std::string shown = paths_.DisplayName(relativeFile);
+    std::vector<std::uint8_t> bytes;
+    if (!ReadAll(paths_.Root() / relativeFile, bytes)) {
+        entry.error = shown + ": cannot be read";
+        return entry;
+    }
+    std::string reason;
+    std::string name(resourcePath);
+    if (EndsWith(relativeFile, ".json")) {
+        const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        if (IsMusic(text)) {
+            auto music = synth::ParseMusicDefinition(text, shown);
+            if (!music) return Entry{nullptr, music.Error().ToString()};
+            const std::vector<float> pcm = synth::RenderMusic(music.Value(), sampleRate_, 2);
+            entry.clip = AudioClip::FromFloat(std::move(name), sampleRate_, 2, pcm, reason);
+        } else {
+            auto sound = synth::ParseSoundDefinition(text, shown);
+            if (!sound) return Entry{nullptr, sound.Error().ToString()};
+            const std::vector<float> pcm = synth::Synthesize(sound.Value(), sampleRate_);
+            entry.clip = AudioClip::FromFloat(std::move(name), sampleRate_, 1, pcm, reason);
+        }
+    } else if (EndsWith(relativeFile, ".wav")) {
+        entry.clip = DecodeWav(bytes, std::move(name), reason);
+    } else if (decoder_) {
+        entry.clip = decoder_(bytes, std::move(name), reason);
+    } else {
+        reason = "compressed sounds need a sound device to decode; the clip is left out";
+    }
+    if (!entry.clip) entry.error = shown + ": " + reason;
+    return entry;
+}
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+// Clips by resource path: made once, shared, and every bad path or file a null clip with a reason.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "AudioTestSupport.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/log/Log.h"
+
+using engine::AudioClipLibrary;
+using testing_audio::FixtureRoot;
+
+namespace {
+int LinesContaining(const std::string& fragment) {
+    int n = 0;
+    for (const std::string& line : engine::Logger::Get().Lines())
+        if (line.find(fragment) != std::string::npos) ++n;
+    return n;
+}
+}  // namespace
+
+TEST(AudioClipLibrary, SynthesisesADefinitionOnceAndSharesIt) {
+    AudioClipLibrary lib(FixtureRoot());
+    engine::ClipPtr beep = lib.Load("Beep");
+    ASSERT_NE(beep, nullptr);
+    EXPECT_EQ(beep->Name(), "Beep");
+    EXPECT_EQ(beep->Channels(), 1);
+    EXPECT_EQ(beep->SampleRate(), 44100);
+    EXPECT_EQ(beep->Frames(), 11025u);  // 0.1 s sustain + 0.15 s decay
+    // The clip holds sound, not silence: the definition's 0.4 volume shows in the samples.
+    int peak = 0;
+    for (std::int16_t s : beep->Samples()) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    EXPECT_GT(peak, 0.3 * 32767);
+
+    EXPECT_EQ(lib.Load("Beep"), beep);
+    EXPECT_EQ(lib.Load("Beep.json"), beep) << "two names of one file share its clip";
+    EXPECT_EQ(lib.FilesMade(), 1u);
+}
+
+TEST(AudioClipLibrary, MusicDefinitionRendersInStereo) {
+    AudioClipLibrary lib(FixtureRoot());
+    engine::ClipPtr tune = lib.Load("music/Tune");
+    ASSERT_NE(tune, nullptr);
+    EXPECT_EQ(tune->Channels(), 2);
+    EXPECT_NEAR(tune->LengthSeconds(), 1.0, 1e-4);  // a looping piece is exactly one pass
+    // Panned right: the right channel carries more of the lead than the left.
+    double left = 0, right = 0;
+    const auto s = tune->Samples();
+    for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
+        left += std::abs(s[i]);
+        right += std::abs(s[i + 1]);
+    }
+    EXPECT_GT(right, left);
+}
+
+TEST(AudioClipLibrary, BadPathsAndFilesGiveNullWithTheReasonLoggedOnce) {
+    struct Case {
+        const char* path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"Nothing", "sound 'Nothing' not found: fixtures/sounds/Nothing.json does not exist (nor a .wav or .ogg"},
+        {"Nothing.wav", "fixtures/sounds/Nothing.wav does not exist"},
+        {"Broken", "fixtures/sounds/Broken.json: /envelope/decay: must be between 0 and 10"},
+        {"../resources/Speaker", "refused: the path leaves the content root"},
+        {"music/../../outside", "refused: the path leaves the content root"},
+        {"/etc/passwd", "refused: the path is absolute"},
+        {"", "refused: the path is empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        AudioClipLibrary lib(FixtureRoot());
+        engine::Logger::Get().Clear();
+        EXPECT_EQ(lib.Load(c.path), nullptr);
+        EXPECT_EQ(lib.Load(c.path), nullptr);
+        EXPECT_EQ(LinesContaining(c.reason), 1) << "the reason is logged once, with the file";
+        std::string error;
+        EXPECT_EQ(lib.Load(c.path, error), nullptr);
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+TEST(AudioClipLibrary, RecordedFileStandsInForAMissingDefinition) {
+    testing_audio::ScratchDir root;
+    std::vector<std::int16_t> samples;
+    for (int i = 0; i < 2205; ++i) {  // 0.1 s of stereo at 22.05 kHz, left and right differ
+        samples.push_back(static_cast<std::int16_t>(i * 7));
+        samples.push_back(static_cast<std::int16_t>(-i * 3));
+    }
+    testing_audio::WriteFile(root.Path() / "sounds/music/Take.wav", testing_audio::WavBytes(22050, 2, samples));
+    testing_audio::WriteFile(root.Path() / "sounds/Junk.wav", {'R', 'I', 'F', 'F', 1, 2, 3});
+
+    AudioClipLibrary lib(root.Path());
+    engine::ClipPtr take = lib.Load("music/Take");
+    ASSERT_NE(take, nullptr);
+    EXPECT_EQ(take->SampleRate(), 22050);  // kept at the file's rate
+    EXPECT_EQ(take->Channels(), 2);
+    EXPECT_EQ(std::vector<std::int16_t>(take->Samples().begin(), take->Samples().end()), samples);
+    EXPECT_EQ(lib.Load("music/Take.wav"), take);
+
+    std::string error;
+    EXPECT_EQ(lib.Load("Junk", error), nullptr);
+    EXPECT_NE(error.find("/sounds/Junk.wav: not a readable WAV file"), std::string::npos) << error;
+}
+
+TEST(AudioClipLibrary, CompressedFileNeedsTheBackendsDecoder) {
+    testing_audio::ScratchDir root;
+    testing_audio::WriteFile(root.Path() / "sounds/Theme.ogg", {'O', 'g', 'g', 'S'});
+    AudioClipLibrary lib(root.Path());
+    std::string error;
+    EXPECT_EQ(lib.Load("Theme", error), nullptr);
+    EXPECT_NE(error.find("need a sound device to decode"), std::string::npos) << error;
+
+    AudioClipLibrary decoding(root.Path());
+    std::size_t bytesSeen = 0;
+    decoding.SetDecoder([&](std::span<const std::uint8_t> bytes, std::string name, std::string& why) {
+        bytesSeen = bytes.size();
+        return engine::AudioClip::Create(std::move(name), 44100, 2, {1, 2, 3, 4}, why);
+    });
+    engine::ClipPtr theme = decoding.Load("Theme");
+    ASSERT_NE(theme, nullptr);
+    EXPECT_EQ(bytesSeen, 4u);
+    EXPECT_EQ(theme->Name(), "Theme");
+    EXPECT_EQ(theme->Frames(), 2u);
+}
+
+TEST(AudioClip, RefusesShapesNoDeviceCanPlay) {
+    struct Case {
+        int rate;
+        int channels;
+        std::vector<std::int16_t> samples;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {44100, 3, {1, 2, 3}, "1 or 2 channels"},
+        {100, 1, {1}, "sample rate 100 Hz is outside"},
+        {44100, 1, {}, "no samples"},
+        {44100, 2, {1, 2, 3}, "whole number of frames"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(engine::AudioClip::Create("x", c.rate, c.channels, c.samples, error), nullptr);
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
