@@ -7,10 +7,15 @@
 #include <ostream>
 
 #include "app/AppPaths.h"
+#include "app/FlightSummary.h"
 #include "app/FrameLoop.h"
 #include "app/HeadlessFrontend.h"
+#include "app/frontend/RenderStack.h"
+#include "app/frontend/SdlFrontend.h"
 #include "app/demo/DemoSummary.h"
 #include "app/platform/DesktopPlatform.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -25,6 +30,7 @@
 #include "engine/replay/ScriptRecorder.h"
 #include "engine/replay/ScriptRunner.h"
 #include "engine/replay/StateDump.h"
+#include "game/services/SoundManager.h"
 
 namespace app {
 
@@ -69,11 +75,6 @@ bool StartScene(engine::Engine& engine, const engine::ContentLibrary& content, s
     return true;
 }
 
-void NotAvailableYet(const AppOptions& o, std::ostream& err) {
-    // The window frontend answers these; until it exists they are accepted and said to be ignored.
-    if (o.window) err << "mokiri: --window: not available yet (this build has no window); ignored\n";
-    if (o.fullscreen) err << "mokiri: --fullscreen: not available yet (this build has no window); ignored\n";
-}
 
 bool WriteDump(const fs::path& file, const nlohmann::ordered_json& dump, std::string& error) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -90,7 +91,6 @@ bool WriteDump(const fs::path& file, const nlohmann::ordered_json& dump, std::st
 
 int RunApp(const AppOptions& options, std::ostream& out, std::ostream& err, Frontend* frontendIn) {
     if (options.validate) return ValidateContent(options, out, err);
-    NotAvailableYet(options, err);
 
     // ---- everything that can be wrong with the command line is found before anything runs
     std::string error;
@@ -120,11 +120,8 @@ int RunApp(const AppOptions& options, std::ostream& out, std::ostream& err, Fron
     DesktopPlatform platform(platformOptions);
     engine::ScopedPlatform currentPlatform(platform);
     engine::ContentLibrary content(FindContentRoot(options.content));
-    // The place where the window frontend will be chosen when there is a display.
-    HeadlessFrontend headless(/*paced=*/!options.headless);
-    if (!frontendIn && !options.headless)
-        err << "mokiri: no window yet (this build has no renderer); running paced at 60 Hz without one\n";
-    Frontend& frontend = frontendIn ? *frontendIn : headless;
+    std::unique_ptr<Frontend> ownFrontend = frontendIn ? nullptr : MakeFrontend(options, err);
+    Frontend& frontend = frontendIn ? *frontendIn : *ownFrontend;
 
     engine::ProgramRun::Reset();
     engine::Random::Game().Seed(seed);
@@ -132,6 +129,10 @@ int RunApp(const AppOptions& options, std::ostream& out, std::ostream& err, Fron
     // The engine's systems, made after the engine and so ended before it. Rendering, animation
     // and audio join here as their modules arrive.
     engine::PhysicsWorld physics(engine);
+    RenderStack renderStack(engine, frontend, content.Root());
+    engine::AnimationSystem animation(engine, content.Root());
+    engine::AudioSystem audio(engine, content.Root(),
+                              options.headless ? engine::AudioOutput::Headless : engine::AudioOutput::Device);
     engine.SetContent(&content);
     engine.input.SetScreenSize(frontend.ScreenSize());
     if (!StartScene(engine, content, sceneName, error)) {
@@ -142,7 +143,8 @@ int RunApp(const AppOptions& options, std::ostream& out, std::ostream& err, Fron
     const std::string startedName = started ? started->Name() : sceneName;
 
     engine::InputFeeder feeder(engine);
-    feeder.SetLocator(frontend.Locator());
+    engine::InputFeeder::Locator locator = frontend.Locator();
+    feeder.SetLocator(locator ? locator : ScreenLocator());
     engine::ScriptRecorder recorder;
     if (options.record && !recorder.Open(*options.record, {MOKIRI_VERSION, seed, startedName}, error)) {
         err << "mokiri: " << error << '\n';
@@ -185,11 +187,13 @@ int RunApp(const AppOptions& options, std::ostream& out, std::ostream& err, Fron
         code = kExitRunFailed;
     } else {
         for (const auto& line : demo::DemoSummary(engine)) out << line << '\n';
+        for (const auto& line : FlightSummary(engine)) out << line << '\n';
         if (runner && runner->ChecksPassed() > 0)
             out << "replay: " << runner->ChecksPassed() << " state checks matched\n";
     }
-    // The audio module will hand its list of played cues to StateDump here.
-    if (options.dump && !WriteDump(*options.dump, engine::StateDump(engine, seed), error)) {
+    std::vector<engine::PlayedSound> cues;
+    for (const auto& played : mokiri::SoundManager::Record()) cues.push_back({played.frame, std::string(played.cue)});
+    if (options.dump && !WriteDump(*options.dump, engine::StateDump(engine, seed, cues), error)) {
         err << "mokiri: " << error << '\n';
         code = kExitRunFailed;
     }

@@ -11,6 +11,10 @@
 #include "engine/replay/InputFeeder.h"
 #include "engine/replay/InputScript.h"
 
+namespace engine {
+class RenderBackend;
+}
+
 namespace app {
 
 class Frontend {
@@ -33,6 +37,8 @@ public:
     virtual engine::InputFeeder::Locator Locator() = 0;
     /// Saves the last frame as PNG; false with `error` when it cannot.
     virtual bool SaveScreenshot(const std::filesystem::path& file, std::string& error) = 0;
+    /// What the frames are drawn with; null: nothing is drawn (a headless backend stands in).
+    virtual engine::RenderBackend* RenderBackend() { return nullptr; }
 };
 
 }  // namespace app

@@ -23,7 +23,7 @@ public:
     void Present() override {}
     engine::InputFeeder::Locator Locator() override { return {}; }
     bool SaveScreenshot(const std::filesystem::path&, std::string& error) override {
-        error = "--screenshot: not available yet (this build has no renderer)";
+        error = "--screenshot: nothing was drawn in this run (no window and no offscreen drawing)";
         return false;
     }
 

@@ -55,6 +55,8 @@ public:
     /// Holds every sound where it is while the app is suspended; sounds resume where they were
     /// and their remaining time is kept.
     void SetPaused(bool paused);
+    /// The app going to the background pauses every sound, and its return resumes them.
+    void ApplicationPaused(bool paused) override { SetPaused(paused); }
     bool Paused() const { return paused_; }
     /// Stops every source (recorded like Stop()).
     void StopAll();

@@ -372,6 +372,7 @@ std::vector<GameObject*> Engine::AllObjects() const {
 // ---------------------------------------------------------------- application notices
 
 void Engine::NotifyPause(bool paused) {
+    for (auto* s : systems_) s->ApplicationPaused(paused);
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];

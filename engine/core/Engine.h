@@ -32,6 +32,7 @@ public:
     virtual void Visibility() {}                // phase 9
     virtual void Render() {}                    // phase 10
     virtual void SceneUnloading(Scene& /*scene*/) {}
+    virtual void ApplicationPaused(bool /*paused*/) {}  // the app lost or regained the foreground
 };
 
 class Engine {

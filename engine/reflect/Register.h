@@ -75,6 +75,27 @@ public:
         return *this;
     }
 
+    /// A field reached through an accessor (an element of an array, say) instead of a member.
+    template <typename F, typename Get>
+    Register& FieldBy(std::string_view name, Get get) {
+        info_.fields.push_back(FieldInfo{
+            std::string(name), CodecName<F>(),
+            [get](const Component& c) { return FieldCodec<F>::Save(get(const_cast<T&>(static_cast<const T&>(c)))); },
+            [get](Component& c, const nlohmann::json& j, FieldReader& r) {
+                return FieldCodec<F>::Load(j, get(static_cast<T&>(c)), r);
+            },
+            typeid(F), [get](Component& c) -> void* { return &get(static_cast<T&>(c)); }});
+        return *this;
+    }
+
+    /// An operation without argument given as any callable taking the component (table-made ops).
+    template <typename Fn>
+    Register& OpBy(std::string_view name, Fn fn) {
+        info_.operations.push_back(OperationInfo{std::string(name), ArgKind::None, false,
+                                                 [fn](Component& c, const Value&) { fn(static_cast<T&>(c)); }});
+        return *this;
+    }
+
     /// A class-wide field: shown in the dump's "statics", reset by ProgramRun::Reset().
     template <typename F>
     Register& Static(std::string_view name, F* variable) {

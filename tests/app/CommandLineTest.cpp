@@ -63,13 +63,14 @@ TEST(CommandLine, DefaultDataDirFollowsXdgThenHome) {
     EXPECT_TRUE(std::filesystem::exists(dir / "home" / ".local" / "share" / "mokiri" / "prefs.db"));
 }
 
-TEST(CommandLine, RendererFlagsAreAcceptedAndSaidToBeNotAvailableYet) {
+TEST(CommandLine, RendererFlagsDrawOffscreenWhenHeadless) {
     const auto dir = TestDir();
     ProcessResult r = RunMokiri({"--headless", "--frames", "2", "--data-dir", (dir / "data").string(), "--window",
                                  "540x960", "--fullscreen", "--screenshot", (dir / "shot.png").string()});
-    EXPECT_EQ(r.exitCode, 0);
-    for (const char* flag :
-         {"--window: not available yet", "--fullscreen: not available yet", "--screenshot: not available yet"})
-        EXPECT_NE(r.err.find(flag), std::string::npos) << flag << "\n" << r.err;
-    EXPECT_FALSE(std::filesystem::exists(dir / "shot.png"));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::exists(dir / "shot.png")) << r.err;
+    ProcessResult bad = RunMokiri({"--headless", "--frames", "1", "--data-dir", (dir / "data").string(), "--window",
+                                   "huge", "--screenshot", (dir / "shot2.png").string()});
+    EXPECT_EQ(bad.exitCode, 0);
+    EXPECT_NE(bad.err.find("--window huge: expected WIDTHxHEIGHT"), std::string::npos) << bad.err;
 }

@@ -149,7 +149,7 @@ TEST(Run, ScriptsEndRunsAndHeadlessTapsFailClearly) {
     ProcessResult tap = RunMokiri(Headless(dir, "t", {"--seed", "1", "--input", (dir / "tap.txt").string()}));
     EXPECT_EQ(tap.exitCode, 3);
     EXPECT_NE(
-        tap.err.find("mokiri: " + (dir / "tap.txt").string() + ":1: tap Probe: no way to locate objects on screen yet"),
+        tap.err.find("mokiri: " + (dir / "tap.txt").string() + ":1: tap Probe: object 'Probe' is not on screen"),
         std::string::npos)
         << tap.err;
 }

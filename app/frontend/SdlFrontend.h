@@ -1,0 +1,77 @@
+#pragma once
+// The window: portrait 9:16 (540 x 960 by default), resizable with black bars that keep the
+// playfield's shape, high-DPI aware (the playfield is drawn in real pixels), vsync. Mouse and
+// the first finger become the one pointer, mapped through the bars so that a press lands where
+// the player sees it. Esc, Backspace and the phone's back key are the back key; losing focus or
+// minimising suspends the game, coming back resumes it; closing the window quits. Nothing is
+// drawn while minimised.
+//
+/// Offscreen (no window, a software surface of the given size) serves --screenshot without a
+/// display: the same drawing, no pacing, no live input but a stop signal.
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "app/Frontend.h"
+#include "engine/render/sdl/SdlBackend.h"
+
+namespace app {
+
+struct SdlFrontendOptions {
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+    bool offscreen = false;
+    std::string title = "Mokiri Plane";
+};
+
+class SdlFrontend final : public Frontend {
+public:
+    /// Null with `error` when SDL has no display or cannot make a renderer.
+    static std::unique_ptr<SdlFrontend> Create(const SdlFrontendOptions& options, std::string& error);
+    ~SdlFrontend() override;
+    SdlFrontend(const SdlFrontend&) = delete;
+    SdlFrontend& operator=(const SdlFrontend&) = delete;
+
+    /// The largest 9:16 rectangle centred in an output of this size.
+    static SDL_Rect Letterbox(int outputWidth, int outputHeight);
+    /// "540x960" as a size; nullopt for anything else (sizes from 90 to 8192).
+    static std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text);
+
+    bool Paced() const override { return window_ != nullptr; }
+    engine::Vec2 ScreenSize() const override;
+    void Poll(int64_t frame, std::vector<engine::ScriptEvent>& out) override;
+    void Present() override;
+    engine::InputFeeder::Locator Locator() override;
+    bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override;
+    engine::RenderBackend* RenderBackend() override { return backend_.get(); }
+
+    /// Window points (SDL mouse coordinates) as fractions of the playfield, origin top left,
+    /// kept inside it.
+    engine::Vec2 PointToFraction(float x, float y) const;
+
+private:
+    SdlFrontend() = default;
+    void UpdatePlayfield();
+    void Suspend(int64_t frame, bool suspended, std::vector<engine::ScriptEvent>& out);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<engine::SdlBackend> backend_;
+    SDL_Rect playfield_{0, 0, 540, 960};
+    float pointScale_ = 1;  // drawable pixels per window point (2 on a high-DPI screen)
+    bool videoStarted_ = false;
+    bool suspended_ = false;
+    bool minimised_ = false;
+    bool mouseDown_ = false;
+    std::optional<SDL_FingerID> finger_;
+};
+
+/// The frontend a run asks for: a window unless --headless (falling back to a paced headless run
+/// with a message when there is no display), offscreen for --headless --screenshot, else none.
+std::unique_ptr<Frontend> MakeFrontend(const AppOptions& options, std::ostream& err);
+
+}  // namespace app

@@ -1,0 +1,56 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Register.h"
+#include "engine/render/VisibilityTracker.h"
+
+namespace engine {
+
+namespace {
+std::vector<Renderer*>& Listed() {
+    static std::vector<Renderer*> renderers;
+    return renderers;
+}
+uint64_t gNextSequence = 1;
+
+const Register<Renderer> kRegister = Register<Renderer>("Renderer")
+                                         .Field("sortingLayer", &Renderer::sortingLayer)
+                                         .Field("sortingOrder", &Renderer::sortingOrder);
+}  // namespace
+
+Renderer::Renderer() : sequence_(gNextSequence++) {}
+
+Renderer::~Renderer() { Unlist(); }
+
+const std::vector<Renderer*>& Renderer::All() { return Listed(); }
+
+void Renderer::OnEnable() {
+    if (listed_) return;
+    auto& list = Listed();
+    listIndex_ = list.size();
+    list.push_back(this);
+    listed_ = true;
+}
+
+void Renderer::Unlist() {
+    if (!listed_) return;
+    // Swap-remove: drawing and callbacks order by sequence, not by place in this list.
+    auto& list = Listed();
+    Renderer* last = list.back();
+    list[listIndex_] = last;
+    last->listIndex_ = listIndex_;
+    list.pop_back();
+    listed_ = false;
+}
+
+void Renderer::OnDisable() {
+    if (!listed_) return;
+    Unlist();
+    // Switching the renderer off while it was seen is leaving the view; an object going
+    // inactive or away gets no callbacks at all.
+    if (visible_ && !Destroying() && gameObject().ActiveInHierarchy() && !gameObject().Destroying())
+        VisibilityTracker::LeftWhileVisible(*this);
+    visible_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// Base of everything drawn in the world: sprite, line and particle renderers. Enabled = shown.
+// A renderer draws in its sorting layer, then by its order in the layer, then by depth (a
+// farther z first).
+//
+/// Fields are read every frame (animation writes them through the registry), never cached.
+/// A subclass that overrides OnEnable or OnDisable calls the base version.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTypes.h"
+
+namespace engine {
+
+class Camera;
+class FrameBuilder;
+
+class Renderer : public Component {
+public:
+    std::string sortingLayer = "default";
+    int sortingOrder = 0;
+
+    ~Renderer() override;
+
+    /// This renderer's own material instance.
+    Material& GetMaterial() { return material_; }
+    const Material& GetMaterial() const { return material_; }
+    /// Inside the view of at least one camera, as of the last visibility pass.
+    bool IsVisible() const { return visible_; }
+
+    /// The world x-y area it covers now; false when it shows nothing (no sprite, no particle).
+    virtual bool Bounds(Rect& out) const = 0;
+    /// Appends its geometry as `camera` sees it.
+    virtual void Draw(FrameBuilder& out, const Camera& camera) = 0;
+
+    /// Order of creation; breaks ties in drawing and in the order of visibility callbacks.
+    uint64_t Sequence() const { return sequence_; }
+    /// Enabled renderers on active objects.
+    static const std::vector<Renderer*>& All();
+
+protected:
+    Renderer();
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class VisibilityTracker;
+    void Unlist();
+
+    Material material_;
+    uint64_t sequence_;
+    std::size_t listIndex_ = 0;
+    bool listed_ = false;
+    bool visible_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// Draws one SVG sprite, centred on its object, tinted by `color`. With `tiled` the sprite
+// repeats over `size` in tiles of `tileSize` and the material's main-texture offset scrolls
+// the tiles (scrolling backgrounds).
+#include <string>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteCatalog.h"
+
+namespace engine {
+
+class SpriteRenderer : public Renderer {
+public:
+    std::string sprite;          // id under content/sprites/ without ".svg"; empty draws nothing
+    Color color = Color::White();
+    bool flipX = false;
+    bool flipY = false;
+    Vec2 size;                   // world units; 0 in one axis keeps the sprite's aspect; 0, 0 = nominal
+    bool tiled = false;
+    Vec2 tileSize;               // world units of one tile; 0, 0 = the sprite's nominal size
+
+    const std::string& Sprite() const { return sprite; }
+    void SetSprite(std::string id) { sprite = std::move(id); }
+
+    /// The drawn size in the object's own units (before its scale).
+    Vec2 DrawSize() const;
+
+    bool Bounds(Rect& out) const override;
+    void Draw(FrameBuilder& out, const Camera& camera) override;
+
+private:
+    Vec2 TileSize(Vec2 drawSize) const;
+    /// The catalogue entry of `sprite`, looked up again only when the id or catalogue changed.
+    const SpriteInfo* Info() const;
+
+    mutable std::string infoId_;
+    mutable const SpriteInfo* info_ = nullptr;
+    mutable const SpriteCatalog* infoCatalog_ = nullptr;
+    mutable uint32_t infoGeneration_ = 0;
+};
+
+}  // namespace engine

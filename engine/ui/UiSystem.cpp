@@ -1,0 +1,180 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
+
+namespace engine {
+
+namespace {
+UiSystem* gCurrent = nullptr;
+
+template <typename T>
+T* EnabledComponent(const GameObject& o) {
+    T* c = o.GetComponent<T>();
+    return c && c->Enabled() && !c->Destroying() ? c : nullptr;
+}
+
+Rect ScreenBounds(const Affine2& m, const Rect& r) {
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (Vec2 p : {Vec2{r.x, r.y}, Vec2{r.XMax(), r.y}, Vec2{r.XMax(), r.YMax()}, Vec2{r.x, r.YMax()}}) {
+        const Vec2 s = m.Apply(p);
+        minX = std::min(minX, s.x);
+        maxX = std::max(maxX, s.x);
+        minY = std::min(minY, s.y);
+        maxY = std::max(maxY, s.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// A canvas inside another canvas is laid out as part of the outer one.
+bool IsNested(const Canvas& canvas) {
+    for (GameObject* p = canvas.gameObject().Parent(); p; p = p->Parent())
+        if (p->GetComponent<Canvas>()) return true;
+    return false;
+}
+}  // namespace
+
+UiSystem::UiSystem(Engine& engine, RenderSystem* render) : engine_(engine), render_(render), previous_(gCurrent) {
+    gCurrent = this;
+    engine_.AddSystem(this);
+    if (render_) render_->AddContributor(this);
+}
+
+UiSystem::~UiSystem() {
+    if (render_) render_->RemoveContributor(this);
+    engine_.RemoveSystem(this);
+    gCurrent = previous_;
+}
+
+UiSystem* UiSystem::Current() { return gCurrent; }
+
+CanvasLayout UiSystem::Layout(Canvas& canvas) {
+    CanvasLayout layout;
+    layout.canvas = &canvas;
+    const Vec2 size = canvas.Size();
+    const Rect root{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
+    const Affine2 toScreen = Affine2::Translate(canvas.PixelRect().Center()) * Affine2::Scale(canvas.ScaleFactor());
+    std::vector<std::pair<Graphic*, Color>> tints;
+    Walk(layout, canvas.gameObject(), root, toScreen, 1, true, true, -1, true);
+    // A button tints its target graphic, which may sit on another object of the branch.
+    for (const UiNode& n : layout.nodes)
+        if (Button* b = EnabledComponent<Button>(*n.object))
+            if (Graphic* g = b->Target()) tints.emplace_back(g, b->StateTint());
+    for (UiNode& n : layout.nodes)
+        for (const auto& [g, tint] : tints)
+            if (n.graphic == g) n.tint = Multiply(n.tint, tint);
+    return layout;
+}
+
+void UiSystem::Walk(CanvasLayout& layout, GameObject& object, const Rect& parentRect, const Affine2& parentToScreen,
+                    float alpha, bool interactable, bool blocks, int clip, bool isRoot) {
+    Rect rect = parentRect;
+    Affine2 toScreen = parentToScreen;
+    if (!isRoot) {
+        if (auto* rt = object.GetComponent<RectTransform>()) {
+            rt->Layout(parentRect);
+            rect = rt->LocalRect();
+        }
+        const Vec3 p = object.LocalPosition(), s = object.LocalScale();
+        toScreen = parentToScreen * Affine2::FromTRS({p.x, p.y}, object.LocalEulerAngles().z, {s.x, s.y});
+    }
+    if (auto* group = EnabledComponent<CanvasGroup>(object)) {
+        alpha *= Clamp01(group->alpha);
+        interactable = interactable && group->interactable;
+        blocks = blocks && group->blocksRaycasts;
+    }
+    if (auto* grid = EnabledComponent<GridLayoutGroup>(object)) grid->Arrange(rect);
+    if (auto* bar = EnabledComponent<Scrollbar>(object)) bar->ArrangeHandle();
+
+    const std::size_t index = layout.nodes.size();
+    UiNode node;
+    node.object = &object;
+    node.graphic = EnabledComponent<Graphic>(object);
+    node.toScreen = toScreen;
+    node.rect = rect;
+    node.alpha = alpha;
+    node.interactable = interactable;
+    node.blocks = blocks;
+    node.clip = clip;
+    layout.nodes.push_back(node);
+
+    // A scroll view's viewport clips what is below it.
+    ScrollRect* scroll = EnabledComponent<ScrollRect>(object);
+    bool clipsChildren = scroll && scroll->ViewportObject() == &object;
+    if (GameObject* parent = object.Parent(); parent && !isRoot)
+        if (auto* ps = EnabledComponent<ScrollRect>(*parent)) clipsChildren = clipsChildren || ps->ViewportObject() == &object;
+    int childClip = clip;
+    if (clipsChildren) {
+        Rect bounds = ScreenBounds(toScreen, rect);
+        if (clip >= 0) bounds = Intersect(bounds, layout.clips[static_cast<std::size_t>(clip)]);
+        layout.clips.push_back(bounds);
+        childClip = static_cast<int>(layout.clips.size()) - 1;
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        layout.nodes.resize(index + 1);
+        for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+            GameObject* child = object.Child(i);
+            if (child->ActiveSelf() && !child->Destroying())
+                Walk(layout, *child, rect, toScreen, alpha, interactable, blocks, childClip, false);
+        }
+        // Moving the content to a waiting or clamped position lays the branch out once more.
+        if (!(pass == 0 && scroll && scroll->AfterLayout())) break;
+    }
+    if (scroll) scroll->SyncScrollbar();
+    layout.nodes[index].end = layout.nodes.size();
+}
+
+void UiSystem::CollectDrawItems(const Camera* camera, std::vector<DrawItem>& out) {
+    for (Canvas* canvas : Canvas::All()) {
+        if (!canvas->IsActiveAndEnabled() || IsNested(*canvas)) continue;
+        if (camera ? canvas->camera.Get() != camera : !canvas->IsOverlay()) continue;
+        DrawItem item;
+        item.layer = SortingLayerIndex(canvas->sortingLayer);
+        item.order = canvas->sortingOrder;
+        item.depth = camera ? camera->gameObject().Position().z + canvas->planeDistance : 0;
+        item.sequence = canvas->Sequence();
+        item.other = canvas;
+        out.push_back(item);
+    }
+}
+
+void UiSystem::DrawCanvas(Canvas& canvas, FrameBuilder& out) {
+    const CanvasLayout layout = Layout(canvas);
+    for (const UiNode& n : layout.nodes) {
+        if (!n.graphic || n.alpha <= 0) continue;
+        out.SetClip(n.clip >= 0 ? std::optional<Rect>(layout.clips[static_cast<std::size_t>(n.clip)]) : std::nullopt);
+        n.graphic->DrawWidget(out, UiDrawState{n.rect, n.toScreen, n.alpha, n.tint});
+    }
+    out.SetClip(std::nullopt);
+}
+
+std::optional<Vec2> UiSystem::ScreenCenter(const GameObject& object) {
+    if (!object.ActiveInHierarchy()) return std::nullopt;
+    for (const GameObject* o = &object; o; o = o->Parent()) {
+        Canvas* canvas = o->GetComponent<Canvas>();
+        if (!canvas || !canvas->IsActiveAndEnabled() || IsNested(*canvas)) continue;
+        const CanvasLayout layout = Layout(*canvas);
+        for (const UiNode& n : layout.nodes)
+            if (n.object == &object) return n.toScreen.Apply(n.rect.Center());
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// The in-flight popup controller. So far it carries what the plane needs of it: the popup state
+// read by the back key, the slow-time overlay, and the named operations the plane calls, which
+// log what they were asked; the pause, continue and game-over screens fill them in.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace mokiri {
+
+class PopUpHandler : public engine::Component {
+public:
+    /// 0 playing, 1 slow-time screen, 2 paused, 3 continue offer, 4 game over,
+    /// 5 confirmation message, 6 no video available.
+    static inline int popupType = 0;
+    static PopUpHandler* Instance();
+
+    bool bossDestroyed = false;
+    engine::Ref<engine::GameObject> slowTimeScreen;  // configured: the slow-time overlay
+
+    void ShowPauseScreen();
+    void ResumeGameFromPause();
+    void ShowGameOverScreen();
+    void ShowKeepPlayingScreen();
+    void LoadMainScene();
+    void CloseConfirmationMessagePopup();
+    void CloseNoVideoAvailablePopUp();
+    void ShowSlowTimeScreen();
+    void ShowMenu();
+    void ResumeGame();
+    void SpeedUpDialog();
+    void NormalDialog();
+    engine::Routine Resume();
+};
+
+}  // namespace mokiri

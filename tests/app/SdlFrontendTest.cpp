@@ -1,0 +1,167 @@
+// The window frontend: the letterbox, the pointer mapped through it, the back key, suspend and
+// resume, quit, and drawing offscreen. Windows are made with SDL's dummy video driver, so no
+// display is needed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/frontend/RenderStack.h"
+#include "app/frontend/SdlFrontend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "tests/app/RunProcess.h"
+
+using app::SdlFrontend;
+using Kind = engine::ScriptEvent::Kind;
+
+TEST(SdlFrontend, LetterboxKeepsNineBySixteenCentred) {
+    struct Case {
+        int w, h;
+        SDL_Rect field;
+    };
+    const Case cases[] = {
+        {540, 960, {0, 0, 540, 960}},
+        {800, 700, {203, 0, 393, 700}},     // wide: bars left and right
+        {540, 2000, {0, 520, 540, 960}},    // tall: bars above and below
+        {1080, 1080, {236, 0, 607, 1080}},
+        {0, 0, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const SDL_Rect r = SdlFrontend::Letterbox(c.w, c.h);
+        EXPECT_TRUE(r.x == c.field.x && r.y == c.field.y && r.w == c.field.w && r.h == c.field.h)
+            << c.w << "x" << c.h << " -> " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+    }
+}
+
+TEST(SdlFrontend, WindowSizeFlag) {
+    EXPECT_EQ(SdlFrontend::ParseWindowSize("540x960"), (std::make_pair(540, 960)));
+    EXPECT_EQ(SdlFrontend::ParseWindowSize("1080X1920"), (std::make_pair(1080, 1920)));
+    for (const char* bad : {"540", "540x", "x960", "540x960x2", "10x10", "99999x960", "abc", "540 960"})
+        EXPECT_FALSE(SdlFrontend::ParseWindowSize(bad)) << bad;
+}
+
+namespace {
+struct WindowFixture {
+    WindowFixture() {
+        // SDL's dummy video driver: real windows and events, no display, and no GL driver loaded
+        // (the offscreen driver's would leave one-time allocations that read as leaks).
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        app::SdlFrontendOptions o;
+        o.width = 800;
+        o.height = 700;
+        std::string error;
+        frontend = SdlFrontend::Create(o, error);
+        EXPECT_TRUE(frontend) << error;
+    }
+    std::vector<engine::ScriptEvent> Poll() {
+        std::vector<engine::ScriptEvent> out;
+        frontend->Poll(7, out);
+        return out;
+    }
+    static void Push(SDL_Event e) { SDL_PushEvent(&e); }
+    static SDL_Event Mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        return e;
+    }
+    static SDL_Event Window(Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        return e;
+    }
+    static SDL_Event Key(SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        return e;
+    }
+    std::unique_ptr<SdlFrontend> frontend;
+};
+}  // namespace
+
+TEST(SdlFrontend, PointerLandsWhereThePlayerSeesIt) {
+    WindowFixture f;
+    ASSERT_TRUE(f.frontend);
+    EXPECT_EQ(f.frontend->ScreenSize(), (engine::Vec2{393, 700}));
+    f.Poll();  // whatever the new window said about itself
+    f.Push(WindowFixture::Mouse(SDL_MOUSEMOTION, 400, 350));         // not pressed: nothing
+    f.Push(WindowFixture::Mouse(SDL_MOUSEBUTTONDOWN, 203 + 393 / 2, 175));
+    f.Push(WindowFixture::Mouse(SDL_MOUSEMOTION, 10, 690));          // into the left bar: kept at the edge
+    f.Push(WindowFixture::Mouse(SDL_MOUSEBUTTONUP, 203 + 393, 700));
+    const auto events = f.Poll();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].kind, Kind::Down);
+    EXPECT_NEAR(events[0].point.x, 0.5f, 0.01f);
+    EXPECT_NEAR(events[0].point.y, 0.25f, 0.01f);  // fractions count from the top
+    EXPECT_EQ(events[1].kind, Kind::Move);
+    EXPECT_EQ(events[1].point.x, 0);
+    EXPECT_NEAR(events[1].point.y, 690.0f / 700.0f, 1e-3);
+    EXPECT_EQ(events[2].kind, Kind::Up);
+    EXPECT_EQ(events[2].point, (engine::Vec2{1, 1}));
+    for (const auto& e : events) EXPECT_EQ(e.frame, 7);
+}
+
+TEST(SdlFrontend, BackKeysSuspendResumeAndQuit) {
+    WindowFixture f;
+    ASSERT_TRUE(f.frontend);
+    f.Poll();
+    for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK, SDLK_SPACE}) f.Push(WindowFixture::Key(key));
+    f.Push(WindowFixture::Window(SDL_WINDOWEVENT_FOCUS_LOST));
+    f.Push(WindowFixture::Window(SDL_WINDOWEVENT_MINIMIZED));      // already suspended: once
+    f.Push(WindowFixture::Window(SDL_WINDOWEVENT_FOCUS_GAINED));   // still minimised: not yet
+    f.Push(WindowFixture::Window(SDL_WINDOWEVENT_RESTORED));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    f.Push(quit);
+    std::vector<Kind> kinds;
+    for (const auto& e : f.Poll()) kinds.push_back(e.kind);
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Back, Kind::Back, Kind::Back, Kind::Suspend, Kind::Resume, Kind::Quit}));
+}
+
+TEST(SdlFrontend, ResizingKeepsTheShapeAndTellsTheEngine) {
+    WindowFixture f;
+    ASSERT_TRUE(f.frontend);
+    engine::Engine engine;
+    f.Poll();
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 1080, 960);
+    f.Push(WindowFixture::Window(SDL_WINDOWEVENT_SIZE_CHANGED));
+    f.Poll();
+    EXPECT_EQ(f.frontend->ScreenSize(), (engine::Vec2{540, 960}));
+    EXPECT_EQ(engine::Input::ScreenSize(), (engine::Vec2{540, 960}));
+}
+
+TEST(SdlFrontend, OffscreenDrawsAndSavesTheFrame) {
+    app::SdlFrontendOptions o;
+    o.offscreen = true;
+    o.width = 90;
+    o.height = 160;
+    std::string error;
+    auto frontend = SdlFrontend::Create(o, error);
+    ASSERT_TRUE(frontend) << error;
+    EXPECT_FALSE(frontend->Paced());
+    const auto dir = testing_app::TestDir();
+    {
+        engine::Engine engine;
+        engine.NewEmptyScene("Shot");
+        engine.input.SetScreenSize(frontend->ScreenSize());
+        app::RenderStack stack(engine, *frontend, {});
+        auto* cam = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+        cam->backgroundColor = {1, 0, 0, 1};
+        EXPECT_FALSE(frontend->SaveScreenshot(dir / "none.png", error));  // nothing drawn yet
+        engine.Step(1.0 / 60.0);
+        ASSERT_TRUE(frontend->SaveScreenshot(dir / "shot.png", error)) << error;
+    }
+    EXPECT_GT(std::filesystem::file_size(dir / "shot.png"), 0u);
+}
