@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Starts the game in a window, or the headless demo when there is no display.
+# Starts the game in a window, or a headless flight when there is no display.
 set -euo pipefail
 exe=$1
-frames=${2:-1800}
-data_dir=${MOKIRI_DATA_DIR:-}
-args=()
-[ -n "$data_dir" ] && args+=(--data-dir "$data_dir")
+frames=${2:-1860}
+here=$(cd "$(dirname "$0")/.." && pwd)
+scene=${MOKIRI_SCENE:-Woods}
+args=(--scene "$scene")
+[ -n "${MOKIRI_DATA_DIR:-}" ] && args+=(--data-dir "$MOKIRI_DATA_DIR")
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$exe" "${args[@]}"
 fi
-echo "No display found (DISPLAY and WAYLAND_DISPLAY are unset): running the headless demo for $frames frames."
 out=$(mktemp -d)
-"$exe" "${args[@]}" --headless --frames "$frames" --dump "$out/dump.json"
-echo "State at the end: $out/dump.json"
+echo "No display found (DISPLAY and WAYLAND_DISPLAY are unset): flying a recorded 31-second"
+echo "flight over the woods headless ($frames frames). Run 'make play' on a desktop to play."
+"$exe" "${args[@]}" --headless --seed 7 --frames "$frames" --input "$here/tests/scripts/woods-flight.input" \
+  --data-dir "$out/data" --dump "$out/dump.json" --screenshot "$out/last-frame.png" 2>/dev/null
+echo "The state at the end: $out/dump.json; the last frame: $out/last-frame.png"
