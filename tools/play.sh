@@ -13,6 +13,11 @@ fi
 out=$(mktemp -d)
 echo "No display found (DISPLAY and WAYLAND_DISPLAY are unset): flying a recorded 31-second"
 echo "flight over the woods headless ($frames frames). Run 'make play' on a desktop to play."
+code=0
 "$exe" "${args[@]}" --headless --seed 7 --frames "$frames" --input "$here/tests/scripts/woods-flight.input" \
-  --data-dir "$out/data" --dump "$out/dump.json" --screenshot "$out/last-frame.png" 2>/dev/null
-echo "The state at the end: $out/dump.json; the last frame: $out/last-frame.png"
+  --data-dir "$out/data" --dump "$out/dump.json" --screenshot "$out/last-frame.png" 2>"$out/log.txt" || code=$?
+if [ "$code" -ne 0 ]; then
+  tail -n 20 "$out/log.txt" >&2
+  exit "$code"
+fi
+echo "The state at the end: $out/dump.json; the last frame: $out/last-frame.png; the game's log: $out/log.txt"
