@@ -182,6 +182,11 @@ void ClipBinding::ApplyField(Target& t, double time) {
             const int key = static_cast<int>(c.KeyAt(time));
             if (key == t.lastKey) break;
             t.lastKey = key;
+            // A plain string field is assigned in place: no allocation once its capacity fits.
+            if (auto* text = c.field->As<std::string>(*comp); text && c.strings[key].is_string()) {
+                *text = c.strings[key].get_ref<const std::string&>();
+                break;
+            }
             StepReader reader;
             c.field->load(*comp, c.strings[key], reader);
             break;

@@ -360,6 +360,11 @@ void Engine::KeepAcrossLoads(GameObject& object) {
     kept_->roots_.push_back(std::move(owned));
 }
 
+std::size_t Engine::SceneRootCount(const Scene& s) { return s.RootCount(); }
+GameObject* Engine::SceneRoot(const Scene& s, std::size_t i) { return s.Root(i); }
+std::size_t Engine::ChildCountOf(const GameObject& o) { return o.ChildCount(); }
+GameObject* Engine::ChildOf(const GameObject& o, std::size_t i) { return o.Child(i); }
+
 std::vector<GameObject*> Engine::AllObjects() const {
     std::vector<GameObject*> out;
     for (Scene* s : {active_.get(), kept_.get()}) {

@@ -69,6 +69,10 @@ public:
     void RequestLoad(PreparedScene prepared, std::shared_ptr<AsyncLoad> handle);
     /// Every live object of the loaded scenes, depth first (active scene, then kept objects).
     std::vector<GameObject*> AllObjects() const;
+    /// Calls `visit` on the same objects in the same order without building a list; stops at the
+    /// first call that returns true, and returns that object (null when none did).
+    template <typename Visit>
+    GameObject* FindObjectWhere(Visit&& visit) const;
 
     // ---- application notices from the platform
     void NotifyPause(bool paused);
@@ -89,6 +93,13 @@ public:
     void KeepAcrossLoads(GameObject& root);
 
 private:
+    static std::size_t SceneRootCount(const Scene& s);
+    static GameObject* SceneRoot(const Scene& s, std::size_t i);
+    template <typename Visit>
+    static GameObject* FindInTree(GameObject& o, Visit& visit);
+    static std::size_t ChildCountOf(const GameObject& o);
+    static GameObject* ChildOf(const GameObject& o, std::size_t i);
+
     void RegisterComponents(GameObject& root);
     void RunStarts();
     void RunPhysics();
@@ -121,5 +132,23 @@ private:
     bool inFixedStep_ = false;
     Engine* previous_ = nullptr;
 };
+
+template <typename Visit>
+GameObject* Engine::FindInTree(GameObject& o, Visit& visit) {
+    if (visit(o)) return &o;
+    for (std::size_t i = 0; i < ChildCountOf(o); ++i)
+        if (GameObject* found = FindInTree(*ChildOf(o, i), visit)) return found;
+    return nullptr;
+}
+
+template <typename Visit>
+GameObject* Engine::FindObjectWhere(Visit&& visit) const {
+    for (const Scene* s : {active_.get(), kept_.get()}) {
+        if (!s) continue;
+        for (std::size_t i = 0; i < SceneRootCount(*s); ++i)
+            if (GameObject* found = FindInTree(*SceneRoot(*s, i), visit)) return found;
+    }
+    return nullptr;
+}
 
 }  // namespace engine

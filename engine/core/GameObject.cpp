@@ -283,9 +283,8 @@ void KeepAcrossLoads(GameObject* object) {
 }
 
 GameObject* FindObject(std::string_view name) {
-    for (GameObject* o : Engine::Current().AllObjects())
-        if (o->Name() == name && o->ActiveInHierarchy() && !o->Destroying()) return o;
-    return nullptr;
+    return Engine::Current().FindObjectWhere(
+        [name](const GameObject& o) { return o.Name() == name && o.ActiveInHierarchy() && !o.Destroying(); });
 }
 
 GameObject* FindPath(std::string_view path) {

@@ -17,14 +17,16 @@ GameObject* Spawn(std::string_view resourcePath, Vec3 position, Vec3 eulerAngles
 template <typename T>
 T* FindComponent() {
     T* inactive = nullptr;
-    for (GameObject* o : Engine::Current().AllObjects()) {
-        if (o->Destroying()) continue;
-        if (T* c = o->GetComponent<T>()) {
-            if (o->ActiveInHierarchy()) return c;
-            if (!inactive) inactive = c;
-        }
-    }
-    return inactive;
+    T* active = nullptr;
+    Engine::Current().FindObjectWhere([&](const GameObject& o) {
+        if (o.Destroying()) return false;
+        T* c = o.GetComponent<T>();
+        if (!c) return false;
+        if (o.ActiveInHierarchy()) return (active = c), true;
+        if (!inactive) inactive = c;
+        return false;
+    });
+    return active ? active : inactive;
 }
 
 /// The scene's single T: remembered after the first lookup, looked up again once the remembered

@@ -19,9 +19,12 @@ const engine::Register<GameManager> kRegister = engine::Register<GameManager>("G
 GameManager* GameManager::Instance() { return engine::Instance<GameManager>(); }
 
 void GameManager::Awake() {
-    // Pooled shots park together out of sight; they must not touch each other there.
-    if (engine::PhysicsWorld* physics = engine::PhysicsWorld::Current())
+    // Pooled shots park together out of sight and leave from inside the plane: they must touch
+    // neither each other nor the plane.
+    if (engine::PhysicsWorld* physics = engine::PhysicsWorld::Current()) {
         physics->SetLayersCollide("PlayerBullet", "PlayerBullet", false);
+        physics->SetLayersCollide("Player", "PlayerBullet", false);
+    }
 }
 
 void GameManager::Start() {

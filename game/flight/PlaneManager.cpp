@@ -134,13 +134,17 @@ void PlaneManager::Start() {
 }
 
 void PlaneManager::ReadBounds() {
-    GameObject* bounds = engine::FindObject("Bounds");
-    if (!bounds) return;
-    if (GameObject* upLeft = bounds->Find("BoundUpLeft")) {
+    // The markers ride on the scroll rig: found once, read every frame.
+    if (!boundUpLeft || !boundDownRight)
+        if (GameObject* bounds = engine::FindObject("Bounds")) {
+            boundUpLeft.Reset(bounds->Find("BoundUpLeft"));
+            boundDownRight.Reset(bounds->Find("BoundDownRight"));
+        }
+    if (GameObject* upLeft = boundUpLeft.Get()) {
         boundLeft = upLeft->Position().x;
         boundUp = upLeft->Position().y;
     }
-    if (GameObject* downRight = bounds->Find("BoundDownRight")) {
+    if (GameObject* downRight = boundDownRight.Get()) {
         boundRight = downRight->Position().x;
         boundDown = downRight->Position().y;
     }

@@ -117,6 +117,8 @@ protected:
     void OnTriggerExit(engine::Collider& other) override;
 
 private:
+    engine::Ref<engine::GameObject> boundUpLeft, boundDownRight;
+
     void ReadBounds();
     void HandleBackKey();
     void HandlePress();

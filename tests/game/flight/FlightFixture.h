@@ -75,6 +75,7 @@ struct FlightFixture {
         // The plane is built detached so that its components wake with the tree complete.
         auto root = GameObject::CreateDetached("PlaneHolder");
         root->SetLocalPosition({0, -12, 0});
+        root->SetLayer("Player");
         root->AddComponent<engine::BoxCollider>()->size = {3, 3};
         plane = root->AddComponent<mokiri::PlaneManager>();
         auto holderOwned = GameObject::CreateDetached("PlaneBody");
