@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiSystem.h"
 #include "game/flight/GameManager.h"
 #include "game/flight/Interface.h"
 #include "game/flight/MokiriPlane.h"
@@ -153,6 +154,11 @@ void PlaneManager::ReadBounds() {
 void PlaneManager::Update() {
     ReadBounds();
     if (Input::BackPressed()) HandleBackKey();
+    // A gesture that began on a widget (the pause button) belongs to the interface.
+    if (engine::UiSystem::PointerConsumed()) {
+        FiringStep();
+        return;
+    }
     if (Input::PointerDown())
         HandlePress();
     else if (Input::PointerHeld() && gameActive && normalTime)

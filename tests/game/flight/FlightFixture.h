@@ -19,6 +19,9 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/ProgramRun.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/flight/GameManager.h"
 #include "game/flight/Interface.h"
@@ -140,6 +143,9 @@ struct FlightFixture {
     engine::Engine engine;
     engine::PhysicsWorld physics{engine};
     engine::AnimationSystem animation{engine, ContentRoot()};
+    engine::HeadlessBackend backend;
+    engine::RenderSystem render{engine, backend, ContentRoot()};
+    engine::UiSystem ui{engine, &render};
     engine::GameObject* rig = nullptr;
     engine::GameObject* body = nullptr;
     engine::Camera* camera = nullptr;

@@ -3,6 +3,9 @@
 
 #include "FlightFixture.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 using flighttest::FlightFixture;
 using mokiri::PlaneManager;
@@ -229,4 +232,35 @@ TEST(PlaneController, CameraKeepsDriftingAfterReleaseUntilItsLimit) {
     f.Up(FlightFixture::At(0.6f, 0.7f));
     f.Frames(300);
     EXPECT_NEAR(f.plane->cameraParent->Position().x, f.plane->cameraMax, 1e-3f);
+}
+
+TEST(PlaneController, APressOnAWidgetIsNotTheGames) {
+    FlightFixture f;
+    f.Fly();
+    // A pause-button-like image in the top right corner of an overlay canvas.
+    auto canvas = engine::GameObject::CreateDetached("HUD");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    auto button = engine::GameObject::CreateDetached("PauseButton");
+    auto* rect = button->AddComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = {1, 1};
+    rect->pivot = {1, 1};
+    rect->sizeDelta = {200, 200};
+    button->AddComponent<engine::Image>();
+    canvas->AddChild(std::move(button));
+    f.engine.ActiveScene()->AddRoot(std::move(canvas));
+    f.Frames(1);
+    const engine::Vec3 before = f.plane->gameObject().Position();
+    f.Down(FlightFixture::At(0.97f, 0.02f));
+    f.Frames(3);
+    f.Up(FlightFixture::At(0.97f, 0.02f));
+    f.Frames(2);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);  // no slow time
+    EXPECT_NEAR(f.plane->gameObject().Position().x, before.x, 1e-4f);
+    // The same gesture elsewhere is the game's.
+    f.Down(FlightFixture::At(0.5f, 0.7f));
+    f.Frames(2);
+    f.Up(FlightFixture::At(0.5f, 0.7f));
+    f.Frames(1);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), PlaneManager::kSlowTimeScale);
 }
