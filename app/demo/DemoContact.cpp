@@ -12,14 +12,16 @@ namespace demo {
 namespace {
 const engine::Register<DemoContact> kRegister = engine::Register<DemoContact>("DemoContact")
                                                     .Static("contacts", &DemoContact::contacts)
-                                                    .Field("touching", &DemoContact::touching);
+                                                    .Field("touching", &DemoContact::touching)
+                                                    .Field("lastLine", &DemoContact::lastLine);
 }  // namespace
 
 void DemoContact::OnTriggerEnter(engine::Collider& other) {
     touching = true;
     ++contacts;
-    engine::Log("DemoContact: ", gameObject().Name(), " touched ", other.gameObject().Name(), " at frame ",
-                engine::Time::FrameCount());
+    lastLine = "DemoContact: " + gameObject().Name() + " touched " + other.gameObject().Name() + " at frame " +
+               std::to_string(engine::Time::FrameCount());
+    engine::Log(lastLine);
     engine::Prefs& prefs = engine::Prefs::Current();
     prefs.SetInt(kPrefKey, prefs.GetInt(kPrefKey) + 1);
 }

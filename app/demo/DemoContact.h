@@ -1,6 +1,8 @@
 #pragma once
 // Reacts to trigger contacts of its object: each one is logged and counted, in a class-wide
 // counter and in the preference "DemoContacts".
+#include <string>
+
 #include "engine/core/Component.h"
 
 namespace demo {
@@ -11,6 +13,7 @@ public:
     static constexpr const char* kPrefKey = "DemoContacts";
 
     bool touching = false;
+    std::string lastLine;  // the log line of the latest contact, for the demo's caption
 
 protected:
     void OnTriggerEnter(engine::Collider& other) override;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/demo/DemoContact.h"
+#include "app/demo/DemoDirector.h"
 #include "app/demo/DemoMover.h"
 #include "app/demo/DemoPointer.h"
 #include "app/demo/DemoTicker.h"
@@ -30,6 +31,7 @@ std::vector<std::string> DemoSummary(const engine::Engine& engine) {
     double travelled = 0;
     const DemoTicker* ticker = nullptr;
     const DemoPointer* pointer = nullptr;
+    const DemoDirector* director = nullptr;
     for (const engine::GameObject* o : engine.AllObjects()) {
         if (const auto* m = o->GetComponent<DemoMover>()) {
             ++movers;
@@ -37,6 +39,7 @@ std::vector<std::string> DemoSummary(const engine::Engine& engine) {
         }
         if (!ticker) ticker = o->GetComponent<DemoTicker>();
         if (!pointer) pointer = o->GetComponent<DemoPointer>();
+        if (!director) director = o->GetComponent<DemoDirector>();
     }
     lines.push_back("Demo: " + std::to_string(movers) + " objects moved " + Fixed1(travelled) + " units in " +
                     Fixed1(engine.clock.time) + " s of game time (" + std::to_string(engine.clock.frame) + " frames)");
@@ -46,6 +49,9 @@ std::vector<std::string> DemoSummary(const engine::Engine& engine) {
     if (pointer && pointer->presses > 0)
         lines.push_back("Demo: the pointer pressed " + std::to_string(pointer->presses) + " times and drew " +
                         std::to_string(pointer->prize));
+    if (director && director->shows > 0)
+        lines.push_back("Demo: the button asked for " + std::to_string(director->shows) + " loop-the-loop" +
+                        (director->shows == 1 ? "" : "s"));
     std::string contactLine;
     for (const auto& l : engine::Logger::Get().Lines())
         if (l.rfind("DemoContact:", 0) == 0) contactLine = l;

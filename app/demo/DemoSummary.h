@@ -1,7 +1,8 @@
 #pragma once
 // The engine demo (content/scenes/Demo.json), shown until the game has scenes of its own:
-// objects moving, a timed routine ticking, a trigger contact that writes a log line and a
-// preference, the pointer followed, and a quit through the platform when the show is over.
+// a scrolling ground, objects moving, a timed routine ticking, a trigger contact that writes a
+// log line and a preference, the pointer followed, a button that plays a sound and a clip, and,
+// when no window shows it, a quit through the platform when the show is over.
 #include <string>
 #include <vector>
 

@@ -66,7 +66,8 @@ TEST(Frontend, LiveEventsAreFedAndRecordedAndTapsUseItsLocator) {
     for (const auto& obj : dump["objects"])
         if (obj["path"] == "Cursor") {
             EXPECT_EQ(obj["components"]["DemoPointer"]["presses"], 2);
-            // Released at the located point (150, 300) of a 200 x 400 screen: (0.5, 0.5) of the field.
-            EXPECT_EQ(obj["position"], (nlohmann::json{5.0, 5.0, 0.0}));
+            // Released at the located point (150, 300) of a 200 x 400 screen, which the demo's
+            // camera (a view 20 wide and 40 high there, centred on the origin) shows at (5, 10).
+            EXPECT_EQ(obj["position"], (nlohmann::json{5.0, 10.0, 0.0}));
         }
 }

@@ -1,6 +1,7 @@
 // Whole runs of the executable: the demo, reproducible dumps, record and replay.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "tests/app/RunProcess.h"
@@ -145,11 +146,37 @@ TEST(Run, ScriptsEndRunsAndHeadlessTapsFailClearly) {
     EXPECT_EQ(shortRun.exitCode, 0) << shortRun.err;
     EXPECT_EQ(nlohmann::json::parse(ReadFile(dump))["frame"], 12);
 
-    WriteFile(dir / "tap.txt", "5 tap Probe\n");
+    WriteFile(dir / "tap.txt", "5 tap Nobody\n");
     ProcessResult tap = RunMokiri(Headless(dir, "t", {"--seed", "1", "--input", (dir / "tap.txt").string()}));
     EXPECT_EQ(tap.exitCode, 3);
-    EXPECT_NE(
-        tap.err.find("mokiri: " + (dir / "tap.txt").string() + ":1: tap Probe: object 'Probe' is not on screen"),
-        std::string::npos)
+    EXPECT_NE(tap.err.find("mokiri: " + (dir / "tap.txt").string() +
+                           ":1: tap Nobody: no active object of that name at frame 5"),
+              std::string::npos)
         << tap.err;
+}
+
+TEST(Run, AHeadlessTapOnTheDemoButtonPlaysTheSoundAndTheLoop) {
+    const auto dir = TestDir();
+    WriteFile(dir / "tap.txt", "60 tap ShowButton\n");
+    const auto file = dir / "tap.json";
+    ProcessResult r = RunMokiri(Headless(
+        dir, "b", {"--seed", "2", "--input", (dir / "tap.txt").string(), "--frames", "120", "--dump", file.string()}));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("Demo: the button asked for 1 loop-the-loop\n"), std::string::npos) << r.out;
+    const auto j = nlohmann::json::parse(ReadFile(file));
+    // A click lands when the tap is released, one frame after the press.
+    EXPECT_EQ(j["sounds"], (nlohmann::json::parse(R"([{ "frame": 61, "cue": "Play_CollectPowerUp" }])")));
+    std::map<std::string, nlohmann::json> byPath;
+    for (const auto& o : j["objects"]) byPath[o["path"].get<std::string>()] = o;
+    ASSERT_TRUE(byPath.count("PlaneHolder/Bobber/Plane") && byPath.count("Interface/LiveLine"));
+    EXPECT_EQ(byPath["Director"]["components"]["DemoDirector"]["shows"], 1);
+    // Half-way round the loop the plane is far to the right of where it rests.
+    const double away = byPath["PlaneHolder/Bobber/Plane"]["position"][0].get<double>() -
+                        byPath["PlaneHolder/Bobber"]["position"][0].get<double>();
+    EXPECT_GT(away, 3.0);
+    // The press was the button's, not the cursor's.
+    EXPECT_EQ(byPath["Cursor"]["components"]["DemoPointer"]["presses"], 0);
+    const std::string caption = byPath["Interface/LiveLine"]["components"]["Text"]["text"];
+    EXPECT_NE(caption.find("Routine ticks: 3    Loops: 1\n"), std::string::npos) << caption;
+    EXPECT_NE(caption.find("DemoContact: Probe touched Target at frame "), std::string::npos) << caption;
 }
