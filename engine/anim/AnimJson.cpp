@@ -41,6 +41,16 @@ std::optional<std::string> CheckResourcePath(std::string_view path) {
     return std::nullopt;
 }
 
+std::optional<std::string> CheckObjectPath(std::string_view path) {
+    while (path.substr(0, 3) == "../") path.remove_prefix(3);
+    if (path == "..") return std::nullopt;
+    if (auto bad = CheckResourcePath(path)) {
+        if (bad->find("'..'") != std::string::npos) return std::string("'..' may only begin the path");
+        return bad;
+    }
+    return std::nullopt;
+}
+
 std::string_view LastSegment(std::string_view path) {
     const auto slash = path.rfind('/');
     return slash == std::string_view::npos ? path : path.substr(slash + 1);

@@ -20,6 +20,10 @@ std::string PointerChild(std::string_view pointer, std::size_t index);
 /// Null when `path` is a plain relative resource path ("Popups/ExplanationPopUpArrival") that
 /// cannot leave the content root, else the reason it is not.
 std::optional<std::string> CheckResourcePath(std::string_view path);
+/// Why an object path of a curve is not usable, or nothing: like a resource path, except that it
+/// may begin with ".." segments, which climb from the animated object to its parents (a death
+/// clip on a plane's part hides the rest of the plane).
+std::optional<std::string> CheckObjectPath(std::string_view path);
 
 /// The last segment of a resource path.
 std::string_view LastSegment(std::string_view path);

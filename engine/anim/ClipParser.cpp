@@ -161,7 +161,7 @@ bool ParseCurve(const Json& j, const std::string& pointer, JsonReader& r, Interp
     if (!r.Object(j, pointer, {"path", "property", "interpolation", "keys"})) return false;
     if (!r.String(j, pointer, "path", c.path)) return false;
     if (!c.path.empty())
-        if (auto bad = anim::CheckResourcePath(c.path)) return r.Fail(PointerChild(pointer, "path"), *bad);
+        if (auto bad = anim::CheckObjectPath(c.path)) return r.Fail(PointerChild(pointer, "path"), *bad);
     if (!r.RequiredString(j, pointer, "property", c.property)) return false;
     if (!ParseProperty(c, PointerChild(pointer, "property"), r)) return false;
     const bool stepsOnly = IsBoolChannel(c.channel) || c.channel == Channel::FieldString;

@@ -144,7 +144,10 @@ void MokiriPlane::Awake() {
     mokiriArmorBar.Reset(ComponentAt<engine::Image>("MokiriArmorBar"));
     enemyLevelIndex = 0;
 
-    if (GameObject* screen = engine::FindObject("SlowTimeScreen")) {
+    // The overlay is hidden until slow time, so it is found by path, not among active objects.
+    GameObject* slowTimeScreen = engine::FindPath("SlowTimeScreen");
+    if (!slowTimeScreen) slowTimeScreen = engine::FindObject("SlowTimeScreen");
+    if (GameObject* screen = slowTimeScreen) {
         GameObject* a = screen->Child(0);
         GameObject* b = a ? a->Child(1) : nullptr;
         GameObject* label = b ? b->Child(1) : nullptr;

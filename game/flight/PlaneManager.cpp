@@ -446,7 +446,12 @@ engine::Routine PlaneManager::MoveAndBlink() {
     root.SetPosition({rig.x, rig.y - kReviveBelowCamera, root.Position().z});
     const Vec3 target = root.Position() + Vec3{0, kReviveRise, 0};
     GameObject* holder = PlaneBodyHolder();
-    if (GameObject* body = planeChild.Get()) body->SetActive(true);
+    if (GameObject* body = planeChild.Get()) {
+        body->SetActive(true);
+        // The death clip faded the body out and hid the propeller; the new plane is whole again.
+        if (auto* look = body->GetComponent<engine::SpriteRenderer>()) look->color.a = 1;
+    }
+    if (GameObject* propeller = holder ? holder->Find("Propeller") : nullptr) propeller->SetActive(true);
     GameObject* elipse = holder ? holder->Find("Elipse") : nullptr;
     GameObject* guns = holder ? holder->Find("GunsHolder") : nullptr;
     if (elipse) elipse->SetActive(true);

@@ -39,6 +39,11 @@ void PlayCue(Cue cue) {
 }
 
 void SoundManager::Start() {
+    // The first scene that holds a manager keeps it; later scenes' copies give way to it.
+    if (SoundManager* kept = Instance(); kept && kept != this && !kept->Destroying()) {
+        engine::Destroy(&gameObject());
+        return;
+    }
     engine::KeepAcrossLoads(&gameObject());
     engine::Prefs& prefs = engine::Prefs::Current();
     if (prefs.HasKey(keys::kSoundOn)) {

@@ -45,8 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadClip{R"({"curves": [{"property": "position", "keys": [{"t": 0, "v": 3}]}]})", "/curves/0/keys/0/v: expected [x, y]"},
         BadClip{R"({"curves": [{"property": "scale", "keys": [{"t": 0, "v": 1}, {"t": 1, "v": [1, 2]}]}]})",
                 "/curves/0/keys/1/v: expected a number"},
-        BadClip{R"({"curves": [{"path": "../Up", "property": "position.x", "keys": [{"t": 0, "v": 1}]}]})",
-                "/curves/0/path: the path leaves the content root"},
+        BadClip{R"({"curves": [{"path": "Up/../Down", "property": "position.x", "keys": [{"t": 0, "v": 1}]}]})",
+                "/curves/0/path: '..' may only begin the path"},
+        BadClip{R"({"curves": [{"path": "../", "property": "position.x", "keys": [{"t": 0, "v": 1}]}]})",
+                "/curves/0/path: the path is empty"},
         BadClip{R"({"length": 1, "events": [{"t": 1.5, "op": "Boom"}]})", "/events/0/t: the event is after the clip's end"},
         BadClip{R"({"events": [{"t": 0, "op": "Boom", "arg": [1]}]})", "/events/0/arg: expected an int, float, string or bool"},
         BadClip{R"({"events": [{"t": 0}]})", "/events/0: 'op' is required"}));

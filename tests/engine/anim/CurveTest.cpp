@@ -108,3 +108,17 @@ TEST(Curve, ComponentFieldsOfEachKind) {
 }
 
 }  // namespace
+
+TEST(Curve, LeadingParentSegmentsClimbFromTheAnimatedObject) {
+    AnimFixture f;
+    GameObject* body = GameObject::Create("Body");
+    GameObject* sibling = GameObject::Create("Sibling", body);
+    GameObject* part = f.Animated("Part", {"Test/Parents"});
+    part->SetParent(body, false);
+    auto* anim = part->GetComponent<engine::Animation>();
+    ASSERT_TRUE(anim->Play("Parents"));
+    f.Frames(61);
+    EXPECT_NEAR(body->LocalPosition().x, 4.0f, 1e-4);
+    EXPECT_FALSE(sibling->ActiveSelf());
+    EXPECT_TRUE(part->ActiveInHierarchy());
+}

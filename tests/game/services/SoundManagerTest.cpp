@@ -174,3 +174,15 @@ TEST(SoundManager, ASourceWithoutAClipIsSilentlySkipped) {
     f.manager->Run(Cue::Play_EnemyHit);
     EXPECT_TRUE(SoundManager::Record().empty());
 }
+
+TEST(SoundManager, TheFirstSceneThatHoldsAManagerKeepsIt) {
+    SoundFixture f;
+    SoundManager* first = f.manager;
+    f.engine.NewEmptyScene("Next");
+    ASSERT_EQ(SoundManager::Instance(), first);  // kept across the load
+    auto* second = engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+    engine::Ref<SoundManager> secondRef(second);
+    f.Frames(2);
+    EXPECT_FALSE(secondRef);
+    EXPECT_EQ(SoundManager::Instance(), first);
+}
