@@ -14,6 +14,14 @@ namespace {
 float PlaneX(FlightFixture& f) { return f.plane->gameObject().Position().x; }
 float PlaneY(FlightFixture& f) { return f.plane->gameObject().Position().y; }
 float RigY(FlightFixture& f) { return f.rig->Position().y; }
+
+// A press held for a frame, then released: in flight, the release asks for slow time.
+void Tap(FlightFixture& f) {
+    f.Down(FlightFixture::At(0.5f, 0.7f));
+    f.Frames(2);
+    f.Up(FlightFixture::At(0.5f, 0.7f));
+    f.Frames(1);
+}
 }  // namespace
 
 TEST(PlaneController, StartsIdleAndTheFlightStartsTheScroll) {
@@ -131,10 +139,7 @@ TEST(PlaneController, ReleaseOverNothingEasesTheBankHalfwayOnce) {
 TEST(PlaneController, LiftingTheFingerSlowsTimeAndAHeldPressRestoresIt) {
     FlightFixture f;
     f.Fly();
-    f.Down(FlightFixture::At(0.5f, 0.7f));
-    f.Frames(2);
-    f.Up(FlightFixture::At(0.5f, 0.7f));
-    f.Frames(1);
+    Tap(f);
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), PlaneManager::kSlowTimeScale);
     EXPECT_FALSE(f.plane->normalTime);
     EXPECT_FALSE(f.hud->normalTime);
@@ -151,10 +156,7 @@ TEST(PlaneController, LiftingTheFingerSlowsTimeAndAHeldPressRestoresIt) {
 TEST(PlaneController, AShortTapInSlowTimeStaysInSlowTime) {
     FlightFixture f;
     f.Fly();
-    f.Down(FlightFixture::At(0.5f, 0.7f));
-    f.Frames(2);
-    f.Up(FlightFixture::At(0.5f, 0.7f));
-    f.Frames(1);
+    Tap(f);
     f.Down(FlightFixture::At(0.5f, 0.7f));
     f.Frames(2);
     f.Up(FlightFixture::At(0.5f, 0.7f));
@@ -258,9 +260,6 @@ TEST(PlaneController, APressOnAWidgetIsNotTheGames) {
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);  // no slow time
     EXPECT_NEAR(f.plane->gameObject().Position().x, before.x, 1e-4f);
     // The same gesture elsewhere is the game's.
-    f.Down(FlightFixture::At(0.5f, 0.7f));
-    f.Frames(2);
-    f.Up(FlightFixture::At(0.5f, 0.7f));
-    f.Frames(1);
+    Tap(f);
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), PlaneManager::kSlowTimeScale);
 }
