@@ -37,21 +37,21 @@ std::optional<std::vector<std::uint8_t>> ConvertPcm(std::span<const std::uint8_t
 std::shared_ptr<AudioClip> DecodeWav(std::span<const std::uint8_t> fileBytes, std::string name,
                                      std::string& error) {
     SDL_RWops* rw = SDL_RWFromConstMem(fileBytes.data(), static_cast<int>(fileBytes.size()));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length)) {
         error = std::string("not a readable WAV file: ") + SDL_GetError();
         return nullptr;
     }
-    const int channels = spec.channels >= 2 ? 2 : 1;
-    const PcmLayout from{spec.format, spec.channels, spec.freq};
-    auto converted = ConvertPcm({buffer, length}, from, PcmLayout::S16(channels, spec.freq), error);
+    const int channels = wavFormat.channels >= 2 ? 2 : 1;
+    const PcmLayout from{wavFormat.format, wavFormat.channels, wavFormat.freq};
+    auto converted = ConvertPcm({buffer, length}, from, PcmLayout::S16(channels, wavFormat.freq), error);
     SDL_FreeWAV(buffer);
     if (!converted) return nullptr;
     std::vector<std::int16_t> samples(converted->size() / sizeof(std::int16_t));
     std::memcpy(samples.data(), converted->data(), samples.size() * sizeof(std::int16_t));
-    return AudioClip::Create(std::move(name), spec.freq, channels, std::move(samples), error);
+    return AudioClip::Create(std::move(name), wavFormat.freq, channels, std::move(samples), error);
 }
 
 }  // namespace engine

@@ -19,7 +19,7 @@ using content::ObjectSpec;
 using content::SceneSpec;
 
 struct ContentLibrary::TemplateEntry {
-    std::shared_ptr<const ObjectSpec> spec;  // null when the file is missing or broken
+    std::shared_ptr<const ObjectSpec> parsed;  // null when the file is missing or broken
     std::vector<std::string> errors;
     // Set when the file itself is missing or refused: then its one message says it all.
     bool fileProblem = false;
@@ -30,7 +30,7 @@ struct ContentLibrary::TemplateEntry {
 
 struct ContentLibrary::SceneEntry {
     std::string file;  // display name
-    std::shared_ptr<const SceneSpec> spec;
+    std::shared_ptr<const SceneSpec> parsed;
     std::vector<std::string> errors;
 };
 
@@ -125,13 +125,13 @@ ContentLibrary::TemplateEntry& ContentLibrary::LoadTemplate(std::string_view res
         if (auto syntax = content::ReadJsonFile(paths_.Root() / *relative, file, doc)) {
             entry->errors.push_back(*syntax);
         } else {
-            auto spec = std::make_shared<ObjectSpec>();
+            auto parsed = std::make_shared<ObjectSpec>();
             loading_.emplace_back(resourcePath);
             content::SpecParser parser(
                 file, [this](std::string_view p, std::string& e) { return TemplateFor(p, e); }, entry->errors);
-            const bool ok = parser.ParseTemplate(doc, *spec);
+            const bool ok = parser.ParseTemplate(doc, *parsed);
             loading_.pop_back();
-            if (ok) entry->spec = std::move(spec);
+            if (ok) entry->parsed = std::move(parsed);
         }
     }
     auto [it, inserted] = templates_.emplace(std::string(resourcePath), std::move(entry));
@@ -146,7 +146,7 @@ std::shared_ptr<const ObjectSpec> ContentLibrary::TemplateFor(std::string_view r
         return nullptr;
     }
     const TemplateEntry& entry = LoadTemplate(resourcePath);
-    if (entry.spec) return entry.spec;
+    if (entry.parsed) return entry.parsed;
     // A broken template points at its own first problem, which names its file.
     error = entry.fileProblem
                 ? entry.errors.front()
@@ -155,7 +155,7 @@ std::shared_ptr<const ObjectSpec> ContentLibrary::TemplateFor(std::string_view r
 }
 
 bool ContentLibrary::HasResource(std::string_view resourcePath) const {
-    if (auto it = templates_.find(resourcePath); it != templates_.end()) return it->second->spec != nullptr;
+    if (auto it = templates_.find(resourcePath); it != templates_.end()) return it->second->parsed != nullptr;
     std::string error;
     auto file = paths_.Resolve(resourcePath, ResourceKind::Template, error);
     std::error_code ec;
@@ -164,13 +164,13 @@ bool ContentLibrary::HasResource(std::string_view resourcePath) const {
 
 std::unique_ptr<GameObject> ContentLibrary::Instantiate(std::string_view resourcePath, std::string& error) {
     TemplateEntry& entry = LoadTemplate(resourcePath);
-    if (!entry.spec || !entry.errors.empty()) {
+    if (!entry.parsed || !entry.errors.empty()) {
         error = FirstWithCount(entry.errors);
         return nullptr;
     }
     std::vector<std::string> problems;
     content::SpecBuilder builder(problems);
-    std::unique_ptr<GameObject> object = builder.BuildTemplate(*entry.spec);
+    std::unique_ptr<GameObject> object = builder.BuildTemplate(*entry.parsed);
     if (!problems.empty()) {
         entry.errors = std::move(problems);
         error = FirstWithCount(entry.errors);
@@ -197,10 +197,10 @@ const ContentLibrary::SceneEntry& ContentLibrary::LoadSceneSpec(std::string_view
         if (auto failure = content::ReadJsonFile(paths_.Root() / *relative, entry->file, doc)) {
             entry->errors.push_back(*failure);
         } else {
-            auto spec = std::make_shared<SceneSpec>();
+            auto parsed = std::make_shared<SceneSpec>();
             content::SpecParser parser(
                 entry->file, [this](std::string_view p, std::string& e) { return TemplateFor(p, e); }, entry->errors);
-            if (parser.ParseScene(doc, *spec)) entry->spec = std::move(spec);
+            if (parser.ParseScene(doc, *parsed)) entry->parsed = std::move(parsed);
         }
     }
     auto [it, inserted] = scenes_.emplace(std::string(name), std::move(entry));
@@ -209,12 +209,12 @@ const ContentLibrary::SceneEntry& ContentLibrary::LoadSceneSpec(std::string_view
 
 std::vector<std::unique_ptr<GameObject>> ContentLibrary::BuildScene(const SceneEntry& entry,
                                                                     std::vector<std::string>& errors) {
-    if (!entry.spec) {
+    if (!entry.parsed) {
         errors.insert(errors.end(), entry.errors.begin(), entry.errors.end());
         return {};
     }
     content::SpecBuilder builder(errors);
-    return builder.BuildScene(*entry.spec);
+    return builder.BuildScene(*entry.parsed);
 }
 
 bool ContentLibrary::PrepareScene(std::string_view name, PreparedScene& out, std::string& error) {
@@ -266,7 +266,7 @@ std::vector<std::string> ContentLibrary::ValidateAll() {
         BuildScene(LoadSceneSpec(name), problems);
     for (const std::string& path : ListNames(paths_.Root() / "resources", ".json")) {
         TemplateEntry& entry = LoadTemplate(path);
-        if (entry.spec && entry.errors.empty() && !entry.built) {
+        if (entry.parsed && entry.errors.empty() && !entry.built) {
             std::string error;
             Instantiate(path, error);
         }

@@ -46,16 +46,16 @@ std::unique_ptr<GameObject> SpecBuilder::BuildTemplate(const ObjectSpec& root) {
     return object;
 }
 
-std::unique_ptr<GameObject> SpecBuilder::BuildOne(const ObjectSpec& spec) {
-    std::unique_ptr<GameObject> object = GameObject::CreateDetached(spec.name);
-    object->SetTag(spec.tag);
-    object->SetLayer(spec.layer);
-    object->SetLocalPosition(spec.position);
-    object->SetLocalEulerAngles(spec.rotation);
-    object->SetLocalScale(spec.scale);
-    object->SetActive(spec.active);  // detached: only the flag, the callbacks come when it goes live
+std::unique_ptr<GameObject> SpecBuilder::BuildOne(const ObjectSpec& parsed) {
+    std::unique_ptr<GameObject> object = GameObject::CreateDetached(parsed.name);
+    object->SetTag(parsed.tag);
+    object->SetLayer(parsed.layer);
+    object->SetLocalPosition(parsed.position);
+    object->SetLocalEulerAngles(parsed.rotation);
+    object->SetLocalScale(parsed.scale);
+    object->SetActive(parsed.active);  // detached: only the flag, the callbacks come when it goes live
     stack_.push_back(object.get());
-    for (const ComponentSpec& cs : spec.components) {
+    for (const ComponentSpec& cs : parsed.components) {
         Component* component = object->AddComponent(cs.type->name);
         if (!component) {
             // The parser checked the type; only a registry changed since then gets here.
@@ -70,7 +70,7 @@ std::unique_ptr<GameObject> SpecBuilder::BuildOne(const ObjectSpec& spec) {
         }
     }
     current_ = nullptr;
-    for (const ObjectSpec& child : spec.children)
+    for (const ObjectSpec& child : parsed.children)
         for (int i = 0; i < child.count; ++i) object->AddChild(BuildOne(child));
     stack_.pop_back();
     return object;

@@ -34,7 +34,7 @@ private:
         GameObject* anchor;  // null: the path starts at a scene root
     };
 
-    std::unique_ptr<GameObject> BuildOne(const ObjectSpec& spec);
+    std::unique_ptr<GameObject> BuildOne(const ObjectSpec& parsed);
     void ResolveAll();
     GameObject* Lookup(const Pending& p, std::string& why) const;
 

@@ -223,14 +223,14 @@ void SpecParser::ParseComponent(const Json& j, const std::string& pointer, int d
         }
         out.components.push_back(ComponentSpec{type, true, {}});
     }
-    ComponentSpec& spec = out.components[target];
+    ComponentSpec& parsed = out.components[target];
 
     for (const auto& [key, value] : j.items()) {
         if (key == "type" || key == "index") continue;
         const std::string fp = PointerChild(pointer, key);
         if (key == "enabled") {
             if (value.is_boolean())
-                spec.enabled = value.get<bool>();
+                parsed.enabled = value.get<bool>();
             else
                 Fail(fp, std::string("expected true or false, found ") + JsonKindName(value));
             continue;
@@ -241,12 +241,12 @@ void SpecParser::ParseComponent(const Json& j, const std::string& pointer, int d
             continue;
         }
         FieldSpec f{field, value, Origin{file_, fp}, sceneDocument_ ? RefScope{true, 0} : RefScope{false, depth}};
-        auto same = std::find_if(spec.fields.begin(), spec.fields.end(),
+        auto same = std::find_if(parsed.fields.begin(), parsed.fields.end(),
                                  [field](const FieldSpec& s) { return s.field == field; });
-        if (same != spec.fields.end())
+        if (same != parsed.fields.end())
             *same = std::move(f);
         else
-            spec.fields.push_back(std::move(f));
+            parsed.fields.push_back(std::move(f));
     }
 }
 
