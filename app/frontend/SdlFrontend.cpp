@@ -7,6 +7,7 @@
 #include "app/HeadlessFrontend.h"
 #include "app/StopSignals.h"
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/ui/ScreenLocator.h"
 
 namespace app {
@@ -45,8 +46,10 @@ std::optional<std::pair<int, int>> SdlFrontend::ParseWindowSize(const std::strin
 std::unique_ptr<SdlFrontend> SdlFrontend::Create(const SdlFrontendOptions& options, std::string& error) {
     std::unique_ptr<SdlFrontend> f(new SdlFrontend());
     if (options.offscreen) {
-        f->backend_ = engine::SdlBackend::CreateOffscreen(options.width, options.height, error);
+        // Software on purpose: the GL one would start SDL's video, which means "a window shows".
+        f->backend_ = engine::SdlBackend::CreateOffscreen(options.width, options.height, error, engine::OffscreenRenderer::Software);
         if (!f->backend_) return nullptr;
+        engine::Log("Render: offscreen, frames drawn by the engine on ", f->backend_->Raster().Threads(), " threads");
         f->playfield_ = Letterbox(options.width, options.height);
         f->backend_->SetPlayfield(f->playfield_);
         return f;
@@ -73,7 +76,12 @@ std::unique_ptr<SdlFrontend> SdlFrontend::Create(const SdlFrontendOptions& optio
         error = std::string("cannot make a renderer for the window: ") + SDL_GetError();
         return nullptr;
     }
-    f->backend_ = std::make_unique<engine::SdlBackend>(f->renderer_);
+    // The accelerated renderer draws the triangles itself on a GPU; on a CPU-only GL, and on
+    // SDL's software renderer, the engine draws the frame and the renderer only shows it.
+    std::string why;
+    const engine::FrameDrawing drawing = engine::SdlBackend::SuggestedDrawing(f->renderer_, why);
+    f->backend_ = std::make_unique<engine::SdlBackend>(f->renderer_, drawing);
+    engine::Log("Render: window through ", why);
     f->UpdatePlayfield();
     return f;
 }

@@ -25,122 +25,75 @@ SDL_Rect ToPixels(const Rect& r) {
     const int x1 = static_cast<int>(std::floor(r.XMax() + 0.5f)), y1 = static_cast<int>(std::floor(r.YMax() + 0.5f));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
+
+// Straight alpha ARGB, the way the renderer and the PNG writer take pixels.
+uint32_t Unpremultiply(uint32_t p) {
+    const uint32_t a = p >> 24;
+    if (a == 255 || a == 0) return a == 0 ? 0 : p;
+    auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+    return (a << 24) | (un((p >> 16) & 255) << 16) | (un((p >> 8) & 255) << 8) | un(p & 255);
+}
 }  // namespace
 
-SdlBackend::SdlBackend(SDL_Renderer* renderer) : renderer_(renderer) {
-    SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
-void SdlBackend::DrawBlits(SDL_Texture* texture, const SDL_Vertex* v, int vertexCount, const int* idx, int indexCount,
-                           SDL_BlendMode blend) {
-    // SDL's software triangles go through a temporary surface each; a sprite that is an upright
-    // rectangle is a scaled blit instead, many times faster. Everything else stays triangles,
-    // drawn in order.
-    int w = 0, h = 0;
-    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    int runStart = 0;
-    auto flush = [&](int end) {
-        if (end > runStart) SDL_RenderGeometry(renderer_, texture, v, vertexCount, idx + runStart, end - runStart);
-    };
-    for (int i = 0; i + 6 <= indexCount; i += 6) {
-        const int b = idx[i];
-        const bool quad = idx[i + 1] == b + 1 && idx[i + 2] == b + 2 && idx[i + 3] == b && idx[i + 4] == b + 2 &&
-                          idx[i + 5] == b + 3 && b + 3 < vertexCount;
-        if (!quad) continue;
-        const SDL_Vertex* q = v + b;
-        const bool upright = q[0].position.y == q[1].position.y && q[1].position.x == q[2].position.x &&
-                             q[2].position.y == q[3].position.y && q[3].position.x == q[0].position.x;
-        const bool flat = std::memcmp(&q[0].color, &q[1].color, 4) == 0 && std::memcmp(&q[0].color, &q[2].color, 4) == 0 &&
-                          std::memcmp(&q[0].color, &q[3].color, 4) == 0;
-        const bool wholeTexels = q[0].tex_coord.y == q[1].tex_coord.y && q[1].tex_coord.x == q[2].tex_coord.x &&
-                                 q[2].tex_coord.y == q[3].tex_coord.y && q[3].tex_coord.x == q[0].tex_coord.x;
-        if (!upright || !flat || !wholeTexels) continue;
-        flush(i);
-        runStart = i + 6;
-        const float x0 = std::min(q[0].position.x, q[2].position.x), x1 = std::max(q[0].position.x, q[2].position.x);
-        const float y0 = std::min(q[0].position.y, q[2].position.y), y1 = std::max(q[0].position.y, q[2].position.y);
-        const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-        const SDL_Color c = q[0].color;
-        if (!texture) {
-            SDL_SetRenderDrawBlendMode(renderer_, blend);
-            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRectF(renderer_, &dst);
-            continue;
-        }
-        // Which texture corner lands on the rectangle's top left decides the flips.
-        const SDL_FPoint* topLeft = nullptr;
-        for (int k = 0; k < 4; ++k)
-            if (q[k].position.x == x0 && q[k].position.y == y0) topLeft = &q[k].tex_coord;
-        const SDL_FPoint* bottomRight = nullptr;
-        for (int k = 0; k < 4; ++k)
-            if (q[k].position.x == x1 && q[k].position.y == y1) bottomRight = &q[k].tex_coord;
-        if (!topLeft || !bottomRight) continue;
-        int flip = SDL_FLIP_NONE;
-        if (topLeft->x > bottomRight->x) flip |= SDL_FLIP_HORIZONTAL;
-        if (topLeft->y > bottomRight->y) flip |= SDL_FLIP_VERTICAL;
-        const float u0 = std::min(topLeft->x, bottomRight->x), u1 = std::max(topLeft->x, bottomRight->x);
-        const float t0 = std::min(topLeft->y, bottomRight->y), t1 = std::max(topLeft->y, bottomRight->y);
-        const SDL_Rect src{static_cast<int>(std::lround(u0 * w)), static_cast<int>(std::lround(t0 * h)),
-                           std::max(1, static_cast<int>(std::lround((u1 - u0) * w))),
-                           std::max(1, static_cast<int>(std::lround((t1 - t0) * h)))};
-        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture, c.a);
-        // The plain copy is a direct blit; the flipping one goes through a temporary surface.
-        if (flip == SDL_FLIP_NONE)
-            SDL_RenderCopyF(renderer_, texture, &src, &dst);
-        else
-            SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    }
-    flush(indexCount);
-    if (texture) {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-    }
-}
-
-std::unique_ptr<SdlBackend> SdlBackend::CreateOffscreen(int width, int height, std::string& error) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) {
-        error = std::string("cannot make an offscreen surface: ") + SDL_GetError();
-        return nullptr;
-    }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    if (!renderer) {
-        error = std::string("cannot make a software renderer: ") + SDL_GetError();
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
-    auto backend = std::make_unique<SdlBackend>(renderer);
-    backend->ownSurface_ = surface;
-    backend->ownsRenderer_ = true;
-    return backend;
-}
+SdlBackend::SdlBackend(SDL_Renderer* renderer, FrameDrawing drawing) : renderer_(renderer), drawing_(drawing) {}
 
 SdlBackend::~SdlBackend() {
-    for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+    for (auto& [id, texture] : textures_)
+        if (texture.sdl) SDL_DestroyTexture(texture.sdl);
     textures_.clear();
+    if (shown_) SDL_DestroyTexture(shown_);
+    if (canvas_) SDL_FreeSurface(canvas_);
+    if (target_) SDL_DestroyTexture(target_);
     if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
     if (ownSurface_) SDL_FreeSurface(ownSurface_);
+    if (ownWindow_) SDL_DestroyWindow(ownWindow_);
+    if (ownsVideo_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // SDL frees some of what video started only in SDL_Quit; safe once nothing else runs.
+        if (SDL_WasInit(0) == 0) SDL_Quit();
+    }
 }
 
 SDL_Rect SdlBackend::Playfield() const {
     if (playfield_.w > 0 && playfield_.h > 0) return playfield_;
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (ownSurface_) w = ownSurface_->w, h = ownSurface_->h;
+    else SDL_GetRendererOutputSize(renderer_, &w, &h);
     return {0, 0, w, h};
 }
 
-TextureId SdlBackend::Adopt(SDL_Texture* texture) {
+TextureId SdlBackend::Adopt(SDL_Surface* surface, std::string& error) {
+    Texture texture;
+    if (drawing_ == FrameDrawing::Software) {
+        texture.soft = SoftImage::FromSurface(surface);
+        if (texture.soft.Empty()) {
+            error = std::string("cannot convert the pixels: ") + SDL_GetError();
+            return 0;
+        }
+    } else {
+        // In the renderer's own order, so it never converts while drawing.
+        SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                                ? surface
+                                : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        texture.sdl = argb ? SDL_CreateTextureFromSurface(renderer_, argb) : nullptr;
+        if (argb && argb != surface) SDL_FreeSurface(argb);
+        if (!texture.sdl) {
+            error = std::string("cannot make a texture: ") + SDL_GetError();
+            return 0;
+        }
+        SDL_SetTextureBlendMode(texture.sdl, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture.sdl, SDL_ScaleModeLinear);
+    }
     const TextureId id = nextId_++;
-    textures_.emplace(id, texture);
+    textures_.emplace(id, std::move(texture));
     return id;
 }
 
 void SdlBackend::ReleaseTexture(TextureId texture) {
     if (auto it = textures_.find(texture); it != textures_.end()) {
-        SDL_DestroyTexture(it->second);
+        if (it->second.sdl) SDL_DestroyTexture(it->second.sdl);
         textures_.erase(it);
+        raster_.Forget(texture);
     }
 }
 
@@ -156,15 +109,9 @@ TextureId SdlBackend::CreateSpriteTexture(const std::filesystem::path& svg, int 
         error = std::string("not a readable SVG: ") + IMG_GetError();
         return 0;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    const TextureId id = Adopt(surface, error);
     SDL_FreeSurface(surface);
-    if (!texture) {
-        error = std::string("cannot make a texture: ") + SDL_GetError();
-        return 0;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return Adopt(texture);
+    return id;
 }
 
 TextureId SdlBackend::DotTexture() {
@@ -182,12 +129,11 @@ TextureId SdlBackend::DotTexture() {
             p[3] = static_cast<uint8_t>(std::sqrt(a) * 255.0f);
         }
     SDL_UnlockSurface(s);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, s);
+    std::string error;
+    const TextureId id = Adopt(s, error);
     SDL_FreeSurface(s);
-    if (!texture) return 0;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return Adopt(texture);
+    if (!id && reported_.insert(error).second) Log("Render: no particle dot: ", error);
+    return id;
 }
 
 TextureId SdlBackend::TextTexture(const TextBlock& block, int& width, int& height) {
@@ -203,15 +149,10 @@ TextureId SdlBackend::TextTexture(const TextBlock& block, int& width, int& heigh
     ++textRenders_;
     CachedText entry{0, 0, 0, frameCount_};
     if (surface) {
-        if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface)) {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-            entry = {Adopt(texture), surface->w, surface->h, frameCount_};
-        }
+        if (const TextureId id = Adopt(surface, error)) entry = {id, surface->w, surface->h, frameCount_};
         SDL_FreeSurface(surface);
-    } else if (!error.empty() && reported_.insert(error).second) {
-        Log("Text: ", error);
     }
+    if (!entry.texture && !error.empty() && reported_.insert(error).second) Log("Text: ", error);
     texts_.emplace(std::move(key), entry);
     width = entry.width;
     height = entry.height;
@@ -219,19 +160,66 @@ TextureId SdlBackend::TextTexture(const TextBlock& block, int& width, int& heigh
 }
 
 void SdlBackend::Draw(const RenderFrame& frame) {
+    if (drawing_ == FrameDrawing::Software)
+        DrawSoftware(frame);
+    else
+        DrawGeometry(frame);
+}
+
+void SdlBackend::DrawSoftware(const RenderFrame& frame) {
+    const SDL_Rect field = Playfield();
+    if (field.w <= 0 || field.h <= 0) return;
+    SDL_Surface* into = ownSurface_;
+    SDL_Rect at = field;
+    if (!into) {
+        // A window: the playfield is drawn on its own, then shown in the middle of the bars.
+        if (!canvas_ || canvas_->w != field.w || canvas_->h != field.h) {
+            if (shown_) SDL_DestroyTexture(shown_);
+            if (canvas_) SDL_FreeSurface(canvas_);
+            canvas_ = SDL_CreateRGBSurfaceWithFormat(0, field.w, field.h, 32, SDL_PIXELFORMAT_ARGB8888);
+            shown_ = canvas_ ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, field.w, field.h)
+                             : nullptr;
+            if (!shown_) {
+                if (reported_.insert("no canvas").second) Log("Render: cannot make the window's canvas: ", SDL_GetError());
+                if (canvas_) SDL_FreeSurface(canvas_);
+                canvas_ = nullptr;
+                return;
+            }
+            SDL_SetTextureBlendMode(shown_, SDL_BLENDMODE_NONE);
+        }
+        into = canvas_;
+        at = {0, 0, field.w, field.h};
+    }
+    auto* base = static_cast<uint32_t*>(into->pixels);
+    const int pitch = into->pitch / 4;
+    // Bars and what no pass clears are black, unless the first pass clears all of it anyway.
+    const bool covered = !frame.passes.empty() && frame.passes.front().clear && frame.passes.front().viewport.x <= 0 &&
+                         frame.passes.front().viewport.y <= 0 && frame.passes.front().viewport.w >= frame.size.x &&
+                         frame.passes.front().viewport.h >= frame.size.y && at.x == 0 && at.y == 0 &&
+                         at.w == into->w && at.h == into->h;
+    if (!covered)
+        for (int y = 0; y < into->h; ++y) std::fill(base + y * pitch, base + y * pitch + into->w, 0xff000000u);
+    const RasterTarget canvas{base + at.y * pitch + at.x, pitch, at.w, at.h};
+    raster_.Draw(frame, canvas, [this](TextureId id) -> const SoftImage* {
+        auto it = textures_.find(id);
+        return it == textures_.end() ? nullptr : &it->second.soft;
+    });
+    if (into != canvas_) return;
+    SDL_UpdateTexture(shown_, nullptr, canvas_->pixels, canvas_->pitch);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, shown_, nullptr, &field);
+}
+
+void SdlBackend::DrawGeometry(const RenderFrame& frame) {
     const SDL_Rect field = Playfield();
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    // Black bars and undrawn parts; skipped when the first pass clears the whole output anyway.
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    const bool covered = !frame.passes.empty() && frame.passes.front().clear && field.x == 0 && field.y == 0 &&
-                         field.w == outW && field.h == outH && frame.passes.front().viewport.x <= 0 &&
-                         frame.passes.front().viewport.y <= 0 && frame.passes.front().viewport.w >= frame.size.x &&
-                         frame.passes.front().viewport.h >= frame.size.y;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    if (!covered) SDL_RenderClear(renderer_);
+    SDL_RenderClear(renderer_);
     SDL_RenderSetViewport(renderer_, &field);
 
     // A frame built for another size than the playfield is stretched to it.
@@ -265,18 +253,14 @@ void SdlBackend::Draw(const RenderFrame& frame) {
             SDL_Texture* texture = nullptr;
             if (cmd.texture) {
                 auto it = textures_.find(cmd.texture);
-                if (it == textures_.end()) continue;
-                texture = it->second;
+                if (it == textures_.end() || !it->second.sdl) continue;
+                texture = it->second.sdl;
                 SDL_SetTextureBlendMode(texture, ToSdl(cmd.blend));
             } else {
                 SDL_SetRenderDrawBlendMode(renderer_, ToSdl(cmd.blend));
             }
-            if (software_)
-                DrawBlits(texture, vertices + cmd.firstVertex, static_cast<int>(cmd.vertexCount),
-                          frame.indices.data() + cmd.firstIndex, static_cast<int>(cmd.indexCount), ToSdl(cmd.blend));
-            else
-                SDL_RenderGeometry(renderer_, texture, vertices + cmd.firstVertex, static_cast<int>(cmd.vertexCount),
-                                   frame.indices.data() + cmd.firstIndex, static_cast<int>(cmd.indexCount));
+            SDL_RenderGeometry(renderer_, texture, vertices + cmd.firstVertex, static_cast<int>(cmd.vertexCount),
+                               frame.indices.data() + cmd.firstIndex, static_cast<int>(cmd.indexCount));
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -308,6 +292,21 @@ SDL_Surface* SdlBackend::ReadPlayfield(std::string& error) {
         error = std::string("cannot make a surface: ") + SDL_GetError();
         return nullptr;
     }
+    if (drawing_ == FrameDrawing::Software) {
+        SDL_Surface* from = ownSurface_ ? ownSurface_ : canvas_;
+        const SDL_Rect at = ownSurface_ ? field : SDL_Rect{0, 0, field.w, field.h};
+        if (!from || at.x + at.w > from->w || at.y + at.h > from->h) {
+            error = "no frame has been drawn at this size";
+            SDL_FreeSurface(s);
+            return nullptr;
+        }
+        for (int y = 0; y < at.h; ++y) {
+            const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(from->pixels) + (at.y + y) * from->pitch) + at.x;
+            auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < at.w; ++x) dst[x] = Unpremultiply(src[x]);
+        }
+        return s;
+    }
     if (SDL_RenderReadPixels(renderer_, &field, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0) {
         error = std::string("cannot read the frame back: ") + SDL_GetError();
         SDL_FreeSurface(s);
@@ -322,7 +321,7 @@ bool SdlBackend::Screenshot(const std::filesystem::path& file, std::string& erro
         return false;
     }
     // A window's back buffer is undefined after presenting: draw the last frame again first.
-    if (!ownSurface_) Draw(*last_);
+    if (drawing_ == FrameDrawing::Geometry && !target_) Draw(*last_);
     SDL_Surface* s = ReadPlayfield(error);
     if (!s) return false;
     const int rc = IMG_SavePNG(s, file.string().c_str());
@@ -337,9 +336,16 @@ bool SdlBackend::Screenshot(const std::filesystem::path& file, std::string& erro
 bool SdlBackend::ReadPixel(int x, int y, SDL_Color& out) {
     const SDL_Rect field = Playfield();
     if (x < 0 || y < 0 || x >= field.w || y >= field.h) return false;
-    SDL_Rect one{field.x + x, field.y + y, 1, 1};
     uint32_t pixel = 0;
-    if (SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) return false;
+    if (drawing_ == FrameDrawing::Software) {
+        SDL_Surface* from = ownSurface_ ? ownSurface_ : canvas_;
+        const int fx = ownSurface_ ? field.x + x : x, fy = ownSurface_ ? field.y + y : y;
+        if (!from || fx >= from->w || fy >= from->h) return false;
+        pixel = Unpremultiply(reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(from->pixels) + fy * from->pitch)[fx]);
+    } else {
+        SDL_Rect one{field.x + x, field.y + y, 1, 1};
+        if (SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) return false;
+    }
     out = {static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8), static_cast<uint8_t>(pixel), static_cast<uint8_t>(pixel >> 24)};
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// An engine with an empty scene drawing offscreen (SDL software renderer on a surface) at a
-// small portrait size, and a content folder of tiny fixture sprites written for the run.
+// An engine with an empty scene drawing offscreen (the engine's compositor on a surface, or a
+// backend the test made) at a small portrait size, and a content folder of tiny fixture sprites
+// written for the run.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -59,11 +60,12 @@ inline constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kBlac
 struct RenderFixture {
     static constexpr int kWidth = 180, kHeight = 320;
 
-    RenderFixture() {
+    /// Draws into `own` when given (its playfield kWidth x kHeight), else offscreen.
+    explicit RenderFixture(std::unique_ptr<engine::SdlBackend> own = nullptr) {
         engine.NewEmptyScene("Test");
         engine.input.SetScreenSize({kWidth, kHeight});
         std::string error;
-        backend = engine::SdlBackend::CreateOffscreen(kWidth, kHeight, error);
+        backend = own ? std::move(own) : engine::SdlBackend::CreateOffscreen(kWidth, kHeight, error);
         EXPECT_TRUE(backend) << error;
         render = std::make_unique<engine::RenderSystem>(engine, *backend, FixtureContent());
     }
