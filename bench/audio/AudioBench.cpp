@@ -1,12 +1,18 @@
-// What the playback side adds to the synthesiser: loading every clip of content/sounds through
-// the clip library (files, parsing, rendering, conversion to 16-bit) against rendering the same
-// definitions alone, and the cost and allocations of a frame and of a play with 55 sources.
+// The game's sounds at start-up: every clip of content/sounds loaded through the clip library
+// (files, parsing, rendering, conversion to 16-bit) as the game loads them, on one core (the
+// whole process is pinned to the core it starts on, so the worker that renders the music shares
+// it with the loading thread); the same definitions rendered alone; and the cost and
+// allocations of a frame and of a play with 55 sources.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 #include "bench/support/AllocationCounter.h"
 #include "engine/audio/AudioClipLibrary.h"
@@ -41,7 +47,10 @@ const std::vector<std::string>& ContentSounds() {
     return names;
 }
 
-void BM_LoadContentSoundsThroughTheLibrary(benchmark::State& state) {
+// What start-up waits for: a fresh library and a Load() of every shipped clip. Music long
+// enough to render in the background is still rendering when the last Load() returns; it is
+// waited for untimed, so each round starts from an idle worker.
+void BM_StartUpLoadsEveryShippedClip(benchmark::State& state) {
     double seconds = 0;
     long made = 0;
     for (auto _ : state) {
@@ -56,11 +65,28 @@ void BM_LoadContentSoundsThroughTheLibrary(benchmark::State& state) {
             ++made;
             benchmark::DoNotOptimize(clip.get());
         }
+        state.PauseTiming();
+        library.WaitUntilReady();
+        state.ResumeTiming();
     }
     state.counters["clips"] = static_cast<double>(made);
     state.counters["clip seconds"] = seconds;
 }
-BENCHMARK(BM_LoadContentSoundsThroughTheLibrary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpLoadsEveryShippedClip)->Unit(benchmark::kMillisecond);
+
+// All the work: the same, until the last piece of music has its samples too. With both
+// threads on one core this is what loading costs in all.
+void BM_EveryShippedClipReady(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::AudioClipLibrary library(ContentRoot());
+        for (const std::string& name : ContentSounds()) {
+            std::string error;
+            benchmark::DoNotOptimize(library.Load(name, error).get());
+        }
+        library.WaitUntilReady();
+    }
+}
+BENCHMARK(BM_EveryShippedClipReady)->Unit(benchmark::kMillisecond);
 
 // The same definitions, parsed once, rendered alone: the library's overhead is the difference.
 void BM_RenderContentSoundsAlone(benchmark::State& state) {
@@ -104,6 +130,8 @@ struct Scene55 {
             s->SetLoop(i % 5 == 0);
             sources.push_back(s);
         }
+        // The music renders in the background; its allocations are not the frame's.
+        audio.Clips().WaitUntilReady();
     }
     engine::Engine engine;
     engine::AudioSystem audio{engine, ContentRoot()};
@@ -145,6 +173,25 @@ void BM_PlayAndStop(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayAndStop)->Unit(benchmark::kNanosecond);
 
+// "On one core": the process, and every thread it starts, stays on the core it began on.
+void PinToOneCore() {
+#if defined(__linux__)
+    const int core = sched_getcpu();
+    if (core < 0) return;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(core, &set);
+    if (sched_setaffinity(0, sizeof(set), &set) == 0) benchmark::AddCustomContext("pinned to core", std::to_string(core));
+#endif
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    PinToOneCore();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

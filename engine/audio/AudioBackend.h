@@ -9,6 +9,9 @@
 /// - A VoiceId names one play; a stale id (the voice ended or was cut for another) is ignored
 ///   by Stop() and SetVolume(), so callers need not know whether the sound is still heard.
 /// - Volumes are 0..1, pitches > 0 (1 = as recorded; a pitch also changes the length).
+/// - A clip may still be pending (AudioClip::Ready() false: long music rendering in the
+///   background). Play() then returns a voice as usual; a backend that needs the samples starts
+///   it in the first Update() after they arrive, late on the device only.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -41,6 +44,9 @@ public:
     virtual std::optional<float> VoiceVolume(VoiceId voice) const = 0;
     /// Holds (or lets go of) every voice where it is, for the app being suspended.
     virtual void SetPaused(bool paused) = 0;
+    /// Called once a frame by the audio system: starts voices held back for their samples.
+    /// Returns at once when there are none, and allocates nothing.
+    virtual void Update() {}
 
     /// Turns a compressed file into a clip, when the backend can; null with `error` set else.
     virtual std::shared_ptr<AudioClip> Decode(std::span<const std::uint8_t> /*fileBytes*/, std::string /*name*/,

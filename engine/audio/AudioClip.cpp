@@ -2,46 +2,58 @@
 
 #include <algorithm>
 
+#include "engine/audio/synth/Pcm.h"
 #include "engine/audio/synth/Synthesizer.h"
 
 namespace engine {
 
-std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int sampleRate, int channels,
-                                             std::vector<std::int16_t> samples, std::string& error) {
+namespace {
+// Why a clip of this shape cannot be made, or empty when it can.
+std::string ShapeError(int sampleRate, int channels, std::size_t sampleCount) {
     if (channels != 1 && channels != 2) {
-        error = "a clip has 1 or 2 channels (got " + std::to_string(channels) + ")";
-        return nullptr;
+        return "a clip has 1 or 2 channels (got " + std::to_string(channels) + ")";
     }
     if (sampleRate < synth::kMinSampleRate || sampleRate > synth::kMaxSampleRate) {
-        error = "sample rate " + std::to_string(sampleRate) + " Hz is outside " +
-                std::to_string(synth::kMinSampleRate) + "-" + std::to_string(synth::kMaxSampleRate) + " Hz";
-        return nullptr;
+        return "sample rate " + std::to_string(sampleRate) + " Hz is outside " +
+               std::to_string(synth::kMinSampleRate) + "-" + std::to_string(synth::kMaxSampleRate) + " Hz";
     }
     // An empty clip would make a looping voice spin in the mixer without ever producing sound.
-    if (samples.size() < static_cast<std::size_t>(channels)) {
-        error = "the clip has no samples";
-        return nullptr;
+    if (sampleCount < static_cast<std::size_t>(channels)) return "the clip has no samples";
+    if (sampleCount % static_cast<std::size_t>(channels) != 0) {
+        return "the sample count is not a whole number of frames";
     }
-    if (samples.size() % static_cast<std::size_t>(channels) != 0) {
-        error = "the sample count is not a whole number of frames";
-        return nullptr;
-    }
-    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), sampleRate, channels, std::move(samples)));
+    return {};
+}
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int sampleRate, int channels,
+                                             std::vector<std::int16_t> samples, std::string& error) {
+    error = ShapeError(sampleRate, channels, samples.size());
+    if (!error.empty()) return nullptr;
+    const std::size_t frames = samples.size() / static_cast<std::size_t>(channels);
+    return std::shared_ptr<AudioClip>(
+        new AudioClip(std::move(name), sampleRate, channels, frames, std::move(samples), true));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Pending(std::string name, int sampleRate, int channels,
+                                              std::size_t frames, std::string& error) {
+    error = ShapeError(sampleRate, channels, frames * static_cast<std::size_t>(std::max(channels, 0)));
+    if (!error.empty()) return nullptr;
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), sampleRate, channels, frames, {}, false));
+}
+
+bool AudioClip::Fulfil(std::vector<std::int16_t> samples) {
+    if (Ready() || samples.size() != frames_ * static_cast<std::size_t>(channels_)) return false;
+    if (fulfilling_.exchange(true)) return false;  // a second hand-over, racing the first
+    samples_ = std::move(samples);
+    ready_.store(true, std::memory_order_release);
+    return true;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromFloat(std::string name, int sampleRate, int channels,
                                                 std::span<const float> samples, std::string& error) {
-    // Minutes of music pass through here at load. The loop is written so the compiler can
-    // vectorise it (no call per sample), which makes it several times faster than
-    // synth::ToInt16; it rounds halves away from zero instead of to even, a difference of one
-    // step on exact halves only.
     std::vector<std::int16_t> pcm(samples.size());
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        float x = samples[i];
-        x = x == x ? x : 0.0f;  // NaN becomes silence
-        x = std::clamp(x, -1.0f, 1.0f) * 32767.0f;
-        pcm[i] = static_cast<std::int16_t>(x + (x >= 0.0f ? 0.5f : -0.5f));
-    }
+    synth::ConvertToPcm16(samples, pcm.data());
     return Create(std::move(name), sampleRate, channels, std::move(pcm), error);
 }
 

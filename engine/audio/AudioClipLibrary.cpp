@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -96,6 +97,28 @@ bool AudioClipLibrary::Locate(std::string_view resourcePath, std::string& relati
     return false;
 }
 
+std::shared_ptr<AudioClip> AudioClipLibrary::MakeMusic(std::string name, synth::MusicDefinition music,
+                                                       std::string& reason) const {
+    const std::size_t frames = synth::PassFrames(music, sampleRate_);
+    const double seconds = static_cast<double>(frames) / sampleRate_;
+    if (music.loop && seconds >= backgroundSeconds_) {
+        if (auto clip = AudioClip::Pending(name, sampleRate_, 2, frames, reason)) {
+            try {
+                queue_.Add(clip, music);
+                return clip;
+            } catch (const std::system_error&) {
+                // No thread to be had: make it here after all.
+                if (clip->Fulfil(synth::RenderMusicPcm16(music, sampleRate_, 2))) return clip;
+                reason = "the piece renders to no samples";
+                return nullptr;
+            }
+        }
+        return nullptr;
+    }
+    return AudioClip::Create(std::move(name), sampleRate_, 2,
+                             synth::RenderMusicPcm16(music, sampleRate_, 2), reason);
+}
+
 AudioClipLibrary::Entry AudioClipLibrary::MakeFromFile(const std::string& relativeFile,
                                                        std::string_view resourcePath) const {
     Entry entry;
@@ -112,8 +135,7 @@ AudioClipLibrary::Entry AudioClipLibrary::MakeFromFile(const std::string& relati
         if (IsMusic(text)) {
             auto music = synth::ParseMusicDefinition(text, shown);
             if (!music) return Entry{nullptr, music.Error().ToString()};
-            const std::vector<float> pcm = synth::RenderMusic(music.Value(), sampleRate_, 2);
-            entry.clip = AudioClip::FromFloat(std::move(name), sampleRate_, 2, pcm, reason);
+            entry.clip = MakeMusic(std::move(name), std::move(music).Value(), reason);
         } else {
             auto sound = synth::ParseSoundDefinition(text, shown);
             if (!sound) return Entry{nullptr, sound.Error().ToString()};

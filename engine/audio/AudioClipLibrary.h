@@ -12,7 +12,16 @@
 ///   that clip.
 /// - WAV files are read here; compressed files (.ogg) need the decoder the playback backend gives
 ///   (SetDecoder). Without one they fail to load with a message saying so.
-/// - Single-threaded, like the engine.
+/// - Music that loops and lasts at least BackgroundSeconds() a pass (the game's pieces, not its
+///   effects) is rendered on a worker thread (MusicRenderQueue): Load() returns at once a
+///   pending clip whose length is already final, and its samples follow once the worker has
+///   made them (AudioClip::Ready()), in the time the game's thread leaves idle. Sources decide
+///   IsPlaying() from the length, so the game runs the same either way; a backend starts a
+///   voice whose samples are not there yet as soon as they are. Everything else is made in
+///   Load() itself.
+/// - Called from one thread, like the engine; the worker only ever writes to pending clips.
+///   Destroying the library drops what it has not begun rendering (those clips stay silent)
+///   and waits for the piece under way.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -23,6 +32,7 @@
 #include <string_view>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MusicRenderQueue.h"
 #include "engine/content/ContentPaths.h"
 
 namespace engine {
@@ -42,6 +52,12 @@ public:
     ClipPtr Load(std::string_view resourcePath, std::string& error);
 
     void SetDecoder(Decoder decoder) { decoder_ = std::move(decoder); }
+    /// Looping music at least this long a pass renders in the background (default 8 s; infinity
+    /// makes every clip in Load(), as tools that want finished clips at once may prefer).
+    void SetBackgroundSeconds(double seconds) { backgroundSeconds_ = seconds; }
+    double BackgroundSeconds() const { return backgroundSeconds_; }
+    /// Returns once every clip rendering in the background is ready.
+    void WaitUntilReady() { queue_.WaitUntilIdle(); }
     const ContentPaths& Paths() const { return paths_; }
     int SampleRate() const { return sampleRate_; }
     /// Files read and made into clips (or failed) so far: each at most once.
@@ -56,12 +72,16 @@ private:
     /// The file (relative to the root) that holds `resourcePath`, or false with `error` set.
     bool Locate(std::string_view resourcePath, std::string& relativeFile, std::string& error) const;
     Entry MakeFromFile(const std::string& relativeFile, std::string_view resourcePath) const;
+    std::shared_ptr<AudioClip> MakeMusic(std::string name, synth::MusicDefinition music,
+                                         std::string& reason) const;
 
     ContentPaths paths_;
     int sampleRate_;
+    double backgroundSeconds_ = 8.0;
     Decoder decoder_;
     std::map<std::string, Entry, std::less<>> byRequest_;
     std::map<std::string, Entry, std::less<>> byFile_;  // by file relative to the root
+    mutable MusicRenderQueue queue_;  // last: its worker stops before the rest goes
 };
 
 }  // namespace engine

@@ -126,6 +126,7 @@ void AudioSystem::StopAll() {
 }
 
 void AudioSystem::Render() {
+    backend_->Update();
     // Animation curves write volumes straight into the field; pass them on to the voice.
     for (AudioSource* s : sources_) {
         if (!s->playing_ || s->volume_ == s->appliedVolume_) continue;

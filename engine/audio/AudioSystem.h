@@ -12,8 +12,9 @@
 ///   game goes on silent") and the system carries on headless. The game cannot tell the
 ///   difference: sources, IsPlaying and the record behave the same.
 ///
-/// Per frame (phase 10) the system only passes on volumes written straight into source fields;
-/// it allocates nothing. Starting and stopping sounds happens in the calls themselves.
+/// Per frame (phase 10) the system only passes on volumes written straight into source fields
+/// and lets the backend start voices that waited for their samples (AudioBackend::Update); it
+/// allocates nothing. Starting and stopping sounds happens in the calls themselves.
 #include <cstdint>
 #include <filesystem>
 #include <memory>

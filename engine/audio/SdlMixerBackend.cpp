@@ -13,9 +13,12 @@ namespace engine {
 
 namespace {
 
-// A voice id carries its channel in the low bits, so finding a voice needs no table.
+// A voice id carries its channel in the low bits, so finding a voice needs no table. A voice
+// that had to wait for its samples carries kWaitingSlot instead: its channel is only known
+// once it starts.
 constexpr VoiceId kChannelSlots = 64;
-static_assert(SdlMixerBackend::kChannels <= static_cast<int>(kChannelSlots));
+constexpr VoiceId kWaitingSlot = kChannelSlots - 1;
+static_assert(SdlMixerBackend::kChannels < static_cast<int>(kWaitingSlot));
 
 // SDL_mixer would hand a second opener the same device and channels; two owners would cut each
 // other's sounds.
@@ -54,7 +57,9 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string& error) {
     const char* driver = SDL_GetCurrentAudioDriver();
     Log("Audio: SDL_mixer on the '", driver ? driver : "?", "' driver, ", rate, " Hz, ", channels, " channels");
     gDeviceOpen = true;
-    return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(PcmLayout{format, channels, rate}));
+    auto backend = std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(PcmLayout{format, channels, rate}));
+    backend->waiting_.reserve(8);  // Play() and Update() then allocate nothing for waiting voices
+    return backend;
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
@@ -74,6 +79,7 @@ void SdlMixerBackend::ReportOnce(const std::string& what) {
 }
 
 SdlMixerBackend::Chunk* SdlMixerBackend::ChunkFor(const ClipPtr& clip, float pitch) {
+    if (!clip->Ready()) return nullptr;  // not a failure: asked again once the samples are in
     const ChunkKey key{clip.get(), pitch};
     if (auto it = chunks_.find(key); it != chunks_.end()) return it->second.chunk ? &it->second : nullptr;
     Chunk& made = chunks_[key];  // a failure is kept too, so it is reported and tried once
@@ -110,7 +116,7 @@ SdlMixerBackend::Chunk* SdlMixerBackend::ChunkFor(const ClipPtr& clip, float pit
 }
 
 void SdlMixerBackend::Prepare(const ClipPtr& clip, float pitch) {
-    if (clip) ChunkFor(clip, pitch);
+    if (clip && clip->Ready()) ChunkFor(clip, pitch);
 }
 
 int SdlMixerBackend::PickChannel() {
@@ -125,8 +131,19 @@ int SdlMixerBackend::PickChannel() {
 
 VoiceId SdlMixerBackend::Play(const ClipPtr& clip, float pitch, float volume, bool loop) {
     if (!clip) return 0;
+    if (!clip->Ready()) {
+        const VoiceId id = nextSerial_++ * kChannelSlots + kWaitingSlot;
+        waiting_.push_back(Waiting{id, clip, pitch, volume, loop});
+        return id;
+    }
     Chunk* c = ChunkFor(clip, pitch);
     if (!c) return 0;
+    return Start(0, *c, volume, loop);
+}
+
+// Puts the chunk on a channel and returns its voice: `waiting` when one was handed out already,
+// else a new id carrying the channel. 0 when no channel takes it.
+VoiceId SdlMixerBackend::Start(VoiceId waiting, Chunk& chunk, float volume, bool loop) {
     const int ch = PickChannel();
     if (ch < 0) {
         ReportOnce("every channel holds a looping sound; a sound was left out");
@@ -134,22 +151,51 @@ VoiceId SdlMixerBackend::Play(const ClipPtr& clip, float pitch, float volume, bo
     }
     // The level is set while the channel is idle, so no buffer is mixed at the old one.
     Mix_Volume(ch, MixerLevel(volume));
-    if (Mix_PlayChannel(ch, c->chunk, loop ? -1 : 0) < 0) {
+    if (Mix_PlayChannel(ch, chunk.chunk, loop ? -1 : 0) < 0) {
         ReportOnce(std::string("a sound cannot be played: ") + Mix_GetError());
         return 0;
     }
-    const VoiceId id = nextSerial_++ * kChannelSlots + static_cast<VoiceId>(ch);
+    const VoiceId id = waiting != 0 ? waiting : nextSerial_++ * kChannelSlots + static_cast<VoiceId>(ch);
     channels_[ch] = Channel{id, loop};
     return id;
 }
 
+void SdlMixerBackend::Update() {
+    if (waiting_.empty() || paused_) return;
+    for (std::size_t i = 0; i < waiting_.size();) {
+        Waiting& w = waiting_[i];
+        if (!w.clip->Ready()) {
+            ++i;
+            continue;
+        }
+        if (Chunk* c = ChunkFor(w.clip, w.pitch)) Start(w.voice, *c, w.volume, w.loop);
+        waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+SdlMixerBackend::Waiting* SdlMixerBackend::WaitingVoice(VoiceId voice) {
+    for (Waiting& w : waiting_)
+        if (w.voice == voice) return &w;
+    return nullptr;
+}
+
 int SdlMixerBackend::ChannelOf(VoiceId voice) const {
     if (voice == 0) return -1;
-    const int ch = static_cast<int>(voice % kChannelSlots);
+    const VoiceId slot = voice % kChannelSlots;
+    if (slot == kWaitingSlot) {  // started late: found by its id
+        for (int ch = 0; ch < kChannels; ++ch)
+            if (channels_[ch].voice == voice) return ch;
+        return -1;
+    }
+    const int ch = static_cast<int>(slot);
     return ch < kChannels && channels_[ch].voice == voice ? ch : -1;
 }
 
 void SdlMixerBackend::Stop(VoiceId voice) {
+    if (Waiting* w = WaitingVoice(voice)) {
+        waiting_.erase(waiting_.begin() + (w - waiting_.data()));
+        return;
+    }
     const int ch = ChannelOf(voice);
     if (ch < 0) return;
     Mix_HaltChannel(ch);
@@ -157,17 +203,24 @@ void SdlMixerBackend::Stop(VoiceId voice) {
 }
 
 void SdlMixerBackend::SetVolume(VoiceId voice, float volume) {
+    if (Waiting* w = WaitingVoice(voice)) {
+        w->volume = volume;
+        return;
+    }
     const int ch = ChannelOf(voice);
     if (ch >= 0) Mix_Volume(ch, MixerLevel(volume));
 }
 
 std::optional<float> SdlMixerBackend::VoiceVolume(VoiceId voice) const {
+    for (const Waiting& w : waiting_)
+        if (w.voice == voice) return std::clamp(w.volume, 0.0f, 1.0f);
     const int ch = ChannelOf(voice);
     if (ch < 0) return std::nullopt;
     return static_cast<float>(Mix_Volume(ch, -1)) / MIX_MAX_VOLUME;
 }
 
 void SdlMixerBackend::SetPaused(bool paused) {
+    paused_ = paused;
     if (paused)
         Mix_Pause(-1);
     else

@@ -10,6 +10,9 @@
 ///   kept until the backend closes. A clip already in the device's format is played from its
 ///   own samples without a copy; the backend holds the clip for as long as the chunk lives.
 /// - When every channel is busy, the oldest voice that does not loop is cut for the new one.
+/// - A clip still pending (music rendering in the background) gets its voice id at once; the
+///   voice waits, keeping its volume, and starts from the beginning in the first Update() after
+///   the samples arrive (not while paused). Stopping it before then means it never sounds.
 /// - SDL_AUDIODRIVER picks the driver as usual: "dummy" mixes into nothing, "disk" writes the
 ///   mix to the file named by SDL_DISKAUDIOFILE (raw samples in the device format).
 /// - One open backend per process (SDL_mixer has one device).
@@ -47,6 +50,7 @@ public:
     void SetVolume(VoiceId voice, float volume) override;
     std::optional<float> VoiceVolume(VoiceId voice) const override;
     void SetPaused(bool paused) override;
+    void Update() override;
     std::shared_ptr<AudioClip> Decode(std::span<const std::uint8_t> fileBytes, std::string name,
                                       std::string& error) override;
 
@@ -54,6 +58,8 @@ public:
     const PcmLayout& DeviceLayout() const { return device_; }
     /// Mixer channels sounding now (for diagnostics and tests).
     int ChannelsPlaying() const;
+    /// Voices waiting for their clip's samples.
+    std::size_t VoicesWaiting() const { return waiting_.size(); }
     std::size_t ChunksMade() const { return chunks_.size(); }
 
 private:
@@ -66,17 +72,28 @@ private:
         VoiceId voice = 0;
         bool loop = false;
     };
+    struct Waiting {
+        VoiceId voice = 0;
+        ClipPtr clip;
+        float pitch = 1.0f;
+        float volume = 1.0f;
+        bool loop = false;
+    };
     using ChunkKey = std::pair<const AudioClip*, float>;
 
     explicit SdlMixerBackend(PcmLayout device) : device_(device) {}
     Chunk* ChunkFor(const ClipPtr& clip, float pitch);
     int PickChannel();
     int ChannelOf(VoiceId voice) const;
+    Waiting* WaitingVoice(VoiceId voice);
+    VoiceId Start(VoiceId waiting, Chunk& chunk, float volume, bool loop);
     void ReportOnce(const std::string& what);
 
     PcmLayout device_;
     std::map<ChunkKey, Chunk> chunks_;
     std::array<Channel, kChannels> channels_{};
+    std::vector<Waiting> waiting_;
+    bool paused_ = false;
     VoiceId nextSerial_ = 1;
     std::vector<std::string> reported_;
 };

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <span>
 #include <tuple>
 
+#include "engine/audio/synth/LargeBuffer.h"
+#include "engine/audio/synth/MusicMix.h"
 #include "engine/audio/synth/NoteName.h"
 #include "engine/audio/synth/Pcm.h"
 
@@ -12,72 +16,25 @@ namespace engine::synth {
 
 namespace {
 
-// Songs repeat the same drum hit and bass note many times; each distinct one is synthesised once.
-class NoteCache {
-public:
-    NoteCache(const MusicDefinition& music, int sampleRate)
-        : music_(music), sampleRate_(sampleRate) {}
-
-    const std::vector<float>& Get(const Instrument& instrument, int instrumentIndex,
-                                  const NoteEvent& note) {
-        // One-shot voices ignore the note length, so all lengths share one rendering.
-        const int length = instrument.hold ? note.length : 0;
-        const auto key = std::make_tuple(instrumentIndex, note.note, length);
-        auto found = cache_.find(key);
-        if (found != cache_.end()) return found->second;
-
-        SoundDefinition voice = instrument.voice;
-        voice.frequency.start = static_cast<float>(NoteFrequency(note.note));
-        if (instrument.hold) {
-            const double held = note.length * music_.StepSeconds();
-            voice.envelope.sustain =
-                static_cast<float>(std::max(0.0, held - voice.envelope.attack));
-        }
-        return cache_.emplace(key, Synthesize(voice, sampleRate_)).first->second;
-    }
-
-private:
-    const MusicDefinition& music_;
-    int sampleRate_;
-    std::map<std::tuple<int, int, int>, std::vector<float>> cache_;
-};
-
-struct Mix {
-    std::vector<float> left;
-    std::vector<float> right;
-    std::size_t loopLength = 0;  // 0 = grow instead of folding onto the start
-
-    void Add(const std::vector<float>& samples, std::size_t start, float leftGain,
-             float rightGain) {
-        if (loopLength == 0 && start + samples.size() > left.size()) {
-            left.resize(start + samples.size(), 0.0f);
-            right.resize(start + samples.size(), 0.0f);
-        }
-        std::size_t index = loopLength == 0 ? start : start % loopLength;
-        for (float sample : samples) {
-            left[index] += sample * leftGain;
-            right[index] += sample * rightGain;
-            if (++index == loopLength) index = 0;
-        }
-    }
-};
-
-}  // namespace
-
-std::vector<float> RenderMusic(const MusicDefinition& music, int sampleRate, int channels) {
-    if (channels < 1 || channels > 2) return {};
-    if (sampleRate < kMinSampleRate || sampleRate > kMaxSampleRate) return {};
-    if (!(music.tempo > 0.0f) || music.stepsPerBeat < 1) return {};
+// Walks the order, patterns and tracks into the notes of the piece and where they sound.
+// Songs repeat the same drum hit and bass note many times; each distinct one is listed (and
+// so synthesised) once.
+std::optional<detail::MixPlan> Plan(const MusicDefinition& music, int sampleRate, int channels) {
+    if (channels < 1 || channels > 2) return std::nullopt;
+    const std::size_t length = PassFrames(music, sampleRate);
+    if (length == 0) return std::nullopt;
     const double stepSamples = music.StepSeconds() * sampleRate;
-    const auto length = static_cast<std::size_t>(std::lround(music.TotalSteps() * stepSamples));
-    if (length == 0) return {};
 
-    Mix mix;
-    mix.left.assign(length, 0.0f);
-    mix.right.assign(length, 0.0f);
-    mix.loopLength = music.loop ? length : 0;
-    NoteCache cache(music, sampleRate);
+    detail::MixPlan plan;
+    plan.length = length;
+    plan.loop = music.loop;
+    plan.channels = channels;
+    plan.sampleRate = sampleRate;
+    plan.master = std::clamp(music.volume, 0.0f, 1.0f);
+    for (const Instrument& instrument : music.instruments) plan.voices.push_back(&instrument.voice);
 
+    // instrument, note, length in steps (0 for one-shots, which ignore it) -> index in notes
+    std::map<std::tuple<int, int, int>, int> known;
     long long patternStart = 0;  // in steps
     for (int patternIndex : music.order) {
         if (patternIndex < 0 || patternIndex >= static_cast<int>(music.patterns.size())) continue;
@@ -90,33 +47,76 @@ std::vector<float> RenderMusic(const MusicDefinition& music, int sampleRate, int
             const Instrument& instrument =
                 music.instruments[static_cast<std::size_t>(track.instrument)];
             // Balance law: the centre keeps full level on both sides, so a centred part sounds
-            // the same in mono and stereo. Mono ignores the pan and mixes into the left buffer.
+            // the same in mono and stereo. Mono ignores the pan.
             const float pan = channels == 1 ? 0.0f : std::clamp(instrument.pan, -1.0f, 1.0f);
             const float gain = std::clamp(instrument.volume, 0.0f, 1.0f);
             const float leftGain = gain * std::min(1.0f, 1.0f - pan);
             const float rightGain = channels == 1 ? 0.0f : gain * std::min(1.0f, 1.0f + pan);
             for (const NoteEvent& note : track.notes) {
+                const int steps = instrument.hold ? note.length : 0;
+                auto [entry, added] = known.try_emplace(
+                    std::make_tuple(track.instrument, note.note, steps),
+                    static_cast<int>(plan.notes.size()));
+                if (added) {
+                    float sustain = instrument.voice.envelope.sustain;
+                    if (instrument.hold) {
+                        // The voice sustains for the note, then releases.
+                        const double held = note.length * music.StepSeconds();
+                        sustain = static_cast<float>(
+                            std::max(0.0, held - instrument.voice.envelope.attack));
+                    }
+                    plan.notes.push_back(
+                        {track.instrument, {static_cast<float>(NoteFrequency(note.note)), sustain}});
+                }
                 // Each start is rounded from the exact time, so timing never drifts over a song.
                 const auto start = static_cast<std::size_t>(
                     std::llround(static_cast<double>(patternStart + note.step) * stepSamples));
-                mix.Add(cache.Get(instrument, track.instrument, note), start, leftGain,
-                        rightGain);
+                plan.placements.push_back({entry->second, start, leftGain, rightGain});
             }
         }
         patternStart += pattern.steps;
     }
+    return plan;
+}
 
-    const float master = std::clamp(music.volume, 0.0f, 1.0f);
-    const std::size_t frames = mix.left.size();
-    std::vector<float> out(frames * static_cast<std::size_t>(channels));
-    for (std::size_t i = 0; i < frames; ++i) {
-        if (channels == 1) {
-            out[i] = SoftLimit(mix.left[i] * master);
-        } else {
-            out[2 * i] = SoftLimit(mix.left[i] * master);
-            out[2 * i + 1] = SoftLimit(mix.right[i] * master);
-        }
-    }
+}  // namespace
+
+std::size_t PassFrames(const MusicDefinition& music, int sampleRate) {
+    if (sampleRate < kMinSampleRate || sampleRate > kMaxSampleRate) return 0;
+    if (!(music.tempo > 0.0f) || music.stepsPerBeat < 1 || music.order.empty()) return 0;
+    const double stepSamples = music.StepSeconds() * sampleRate;
+    return static_cast<std::size_t>(std::lround(music.TotalSteps() * stepSamples));
+}
+
+std::vector<float> RenderMusic(const MusicDefinition& music, int sampleRate, int channels) {
+    const std::optional<detail::MixPlan> plan = Plan(music, sampleRate, channels);
+    if (!plan) return {};
+    std::vector<float> out;
+    out.reserve(plan->length * static_cast<std::size_t>(channels));
+    PreferHugePages(out.data(), out.capacity() * sizeof(float));
+    const std::size_t frames = detail::MixWindows(*plan, [&](std::span<const float> window) {
+        out.insert(out.end(), window.begin(), window.end());
+    });
+    out.resize(frames * static_cast<std::size_t>(channels));
+    return out;
+}
+
+std::vector<std::int16_t> RenderMusicPcm16(const MusicDefinition& music, int sampleRate,
+                                           int channels) {
+    const std::optional<detail::MixPlan> plan = Plan(music, sampleRate, channels);
+    if (!plan) return {};
+    std::vector<std::int16_t> out;
+    // Minutes of music: the whole piece is reserved at once (and on huge pages, where there are
+    // any), so it is neither moved as it grows nor touched page by page.
+    out.reserve(plan->length * static_cast<std::size_t>(channels));
+    PreferHugePages(out.data(), out.capacity() * sizeof(std::int16_t));
+    std::vector<std::int16_t> converted;
+    const std::size_t frames = detail::MixWindows(*plan, [&](std::span<const float> window) {
+        converted.resize(window.size());
+        ConvertToPcm16(window, converted.data());
+        out.insert(out.end(), converted.begin(), converted.end());
+    });
+    out.resize(frames * static_cast<std::size_t>(channels));
     return out;
 }
 

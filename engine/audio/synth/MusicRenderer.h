@@ -12,6 +12,8 @@
 /// - Deterministic. Notes referring to a missing instrument or pattern are skipped; a channel
 ///   count other than 1 or 2, a sample rate outside [kMinSampleRate, kMaxSampleRate] or an
 ///   empty order gives an empty vector. Never throws except std::bad_alloc.
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/audio/synth/MusicDefinition.h"
@@ -21,5 +23,15 @@ namespace engine::synth {
 
 std::vector<float> RenderMusic(const MusicDefinition& music, int sampleRate = kDefaultSampleRate,
                                int channels = 2);
+
+/// Frames of one pass through the order at `sampleRate`: exactly the frames RenderMusic gives a
+/// looping piece (0 when it would give none), known without rendering anything. A piece that
+/// does not loop has at least this many.
+std::size_t PassFrames(const MusicDefinition& music, int sampleRate = kDefaultSampleRate);
+
+/// RenderMusic's samples converted to 16 bits as ConvertToPcm16 does, made without ever holding
+/// the whole piece in floats: what the clip library loads. The same contract otherwise.
+std::vector<std::int16_t> RenderMusicPcm16(const MusicDefinition& music,
+                                           int sampleRate = kDefaultSampleRate, int channels = 2);
 
 }  // namespace engine::synth

@@ -1,7 +1,12 @@
 #include "engine/audio/synth/Pcm.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine::synth {
 
@@ -17,7 +22,23 @@ float detail::SoftLimitAboveKnee(float sample) {
 }
 
 void SoftLimitAll(std::span<float> samples) {
-    for (float& sample : samples) sample = SoftLimit(sample);
+    // Almost every sample is below the knee. Each chunk is first checked in a loop the compiler
+    // vectorises (on the bits: |x| above the knee, or NaN, reads as a larger integer than the
+    // knee's), and only a chunk holding a loud sample is walked through one by one.
+    constexpr std::size_t kChunk = 64;
+    const std::uint32_t knee = std::bit_cast<std::uint32_t>(kSoftKnee);
+    float* data = samples.data();
+    const std::size_t size = samples.size();
+    for (std::size_t begin = 0; begin < size; begin += kChunk) {
+        const std::size_t end = std::min(size, begin + kChunk);
+        std::uint32_t loud = 0;
+        for (std::size_t i = begin; i < end; ++i) {
+            const std::uint32_t magnitude = std::bit_cast<std::uint32_t>(data[i]) & 0x7FFFFFFFu;
+            loud |= magnitude > knee ? 1u : 0u;
+        }
+        if (loud == 0) continue;
+        for (std::size_t i = begin; i < end; ++i) data[i] = SoftLimit(data[i]);
+    }
 }
 
 std::vector<std::int16_t> ToInt16(std::span<const float> samples) {
@@ -28,6 +49,39 @@ std::vector<std::int16_t> ToInt16(std::span<const float> samples) {
         out.push_back(static_cast<std::int16_t>(std::lrint(clamped * 32767.0f)));
     }
     return out;
+}
+
+void ConvertToPcm16(std::span<const float> samples, std::int16_t* out) {
+    const float* in = samples.data();
+    const std::size_t size = samples.size();
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Minutes of music pass through here at load. Written out, because the compiler's own
+    // vectorisation of the loop below narrows to 16 bits with a long run of shuffles, where
+    // one saturating pack does (every value is already within range).
+    const __m128 low = _mm_set1_ps(-1.0f);
+    const __m128 high = _mm_set1_ps(1.0f);
+    const __m128 scale = _mm_set1_ps(32767.0f);
+    const __m128 half = _mm_set1_ps(0.5f);
+    const __m128 sign = _mm_set1_ps(-0.0f);
+    const auto convert = [&](__m128 x) {
+        x = _mm_and_ps(x, _mm_cmpeq_ps(x, x));  // NaN becomes 0
+        x = _mm_mul_ps(_mm_min_ps(_mm_max_ps(x, low), high), scale);
+        x = _mm_add_ps(x, _mm_or_ps(half, _mm_and_ps(x, sign)));  // ±0.5, then truncate
+        return _mm_cvttps_epi32(x);
+    };
+    for (; i + 8 <= size; i += 8) {
+        const __m128i first = convert(_mm_loadu_ps(in + i));
+        const __m128i second = convert(_mm_loadu_ps(in + i + 4));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packs_epi32(first, second));
+    }
+#endif
+    for (; i < size; ++i) {
+        float x = in[i];
+        x = x == x ? x : 0.0f;
+        x = std::clamp(x, -1.0f, 1.0f) * 32767.0f;
+        out[i] = static_cast<std::int16_t>(x + (x >= 0.0f ? 0.5f : -0.5f));
+    }
 }
 
 float ToDbfs(float amplitude) {

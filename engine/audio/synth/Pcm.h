@@ -28,6 +28,10 @@ void SoftLimitAll(std::span<float> samples);
 
 /// Rounds to the nearest 16-bit value; anything outside [-1, 1] is clamped.
 std::vector<std::int16_t> ToInt16(std::span<const float> samples);
+/// The conversion every clip goes through at load: clamps to [-1, 1], scales by 32767 and rounds
+/// halves away from zero (ToInt16 rounds them to even, a difference of one step on exact halves
+/// only); NaN becomes 0. Writes samples.size() values to `out`.
+void ConvertToPcm16(std::span<const float> samples, std::int16_t* out);
 
 /// 20·log10(amplitude); silence reads as -120 instead of minus infinity.
 float ToDbfs(float amplitude);

@@ -1,7 +1,11 @@
 // Clips by resource path: made once, shared, and every bad path or file a null clip with a reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <limits>
+#include <thread>
 
 #include "AudioTestSupport.h"
 #include "engine/audio/AudioClipLibrary.h"
@@ -142,4 +146,72 @@ TEST(AudioClip, RefusesShapesNoDeviceCanPlay) {
         EXPECT_EQ(engine::AudioClip::Create("x", c.rate, c.channels, c.samples, error), nullptr);
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
+}
+
+TEST(AudioClip, PendingClipHasItsShapeAtOnceAndTakesItsSamplesOnce) {
+    std::string error;
+    const auto clip = engine::AudioClip::Pending("music/Long", 44100, 2, 3, error);
+    ASSERT_NE(clip, nullptr) << error;
+    EXPECT_EQ(clip->Frames(), 3u);
+    EXPECT_NEAR(clip->LengthSeconds(), 3.0 / 44100, 1e-12);
+    EXPECT_FALSE(clip->Ready());
+    EXPECT_TRUE(clip->Samples().empty());
+    EXPECT_FALSE(clip->Fulfil({1, 2, 3, 4})) << "two frames are not the three promised";
+    EXPECT_FALSE(clip->Ready());
+    EXPECT_TRUE(clip->Fulfil({1, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(clip->Ready());
+    EXPECT_EQ(std::vector<std::int16_t>(clip->Samples().begin(), clip->Samples().end()),
+              (std::vector<std::int16_t>{1, 2, 3, 4, 5, 6}));
+    EXPECT_FALSE(clip->Fulfil({7, 7, 7, 7, 7, 7})) << "samples arrive once";
+    EXPECT_EQ(clip->Samples()[0], 1);
+
+    const auto made = engine::AudioClip::Create("Beep", 44100, 1, {5}, error);
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->Ready());
+    EXPECT_FALSE(made->Fulfil({6})) << "a finished clip is not pending";
+    EXPECT_EQ(engine::AudioClip::Pending("x", 44100, 3, 10, error), nullptr);
+    EXPECT_NE(error.find("1 or 2 channels"), std::string::npos) << error;
+    EXPECT_EQ(engine::AudioClip::Pending("x", 44100, 2, 0, error), nullptr);
+}
+
+TEST(AudioClipLibrary, LongMusicArrivesFromTheBackgroundWithTheSamplesItWouldHaveHadAtOnce) {
+    AudioClipLibrary now(FixtureRoot());
+    now.SetBackgroundSeconds(std::numeric_limits<double>::infinity());
+    const engine::ClipPtr made = now.Load("music/Tune");
+    ASSERT_NE(made, nullptr);
+    ASSERT_TRUE(made->Ready());
+
+    AudioClipLibrary later(FixtureRoot());
+    later.SetBackgroundSeconds(0.5);  // the one-second fixture counts as long
+    const engine::ClipPtr pending = later.Load("music/Tune");
+    ASSERT_NE(pending, nullptr);
+    EXPECT_EQ(pending->Frames(), made->Frames()) << "the length is final before any sample";
+    EXPECT_EQ(pending->Channels(), 2);
+    EXPECT_EQ(later.Load("music/Tune"), pending);
+    later.WaitUntilReady();
+    ASSERT_TRUE(pending->Ready());
+    EXPECT_TRUE(std::equal(pending->Samples().begin(), pending->Samples().end(),
+                           made->Samples().begin(), made->Samples().end()));
+
+    // Short effects never wait, however low the bar.
+    const engine::ClipPtr beep = later.Load("Beep");
+    ASSERT_NE(beep, nullptr);
+    EXPECT_TRUE(beep->Ready());
+}
+
+TEST(AudioClipLibrary, GoingAwayWhileMusicRendersStopsTheWorkerBeforeItReturns) {
+    engine::ClipPtr first, second;
+    {
+        AudioClipLibrary lib(FixtureRoot());
+        lib.SetBackgroundSeconds(0.5);
+        first = lib.Load("music/Tune");
+        second = lib.Load("music/Tune.json");
+        ASSERT_NE(first, nullptr);
+    }
+    EXPECT_EQ(first, second);
+    // Rendered before the library went, or dropped and silent for good: nothing writes to the
+    // clip once the library is gone.
+    const bool readyWhenGone = first->Ready();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(first->Ready(), readyWhenGone);
 }

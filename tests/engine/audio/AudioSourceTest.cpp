@@ -283,3 +283,20 @@ TEST(AudioSource, SourcesOutliveOrPredateTheSystemSafely) {
     early->Play();
     e.Step();
 }
+
+// Music rendering in the background: the game must not be able to tell, so a source plays for
+// the clip's length by engine time, samples or none.
+TEST(AudioSource, PendingClipPlaysForItsLengthBeforeItsSamplesArrive) {
+    AudioFixture f;
+    std::string error;
+    const auto pending = engine::AudioClip::Pending("music/Long", 44100, 2, 11025, error);  // 0.25 s
+    ASSERT_NE(pending, nullptr) << error;
+    auto* s = GameObject::Create("Music")->AddComponent<AudioSource>();
+    s->SetClip(engine::ClipPtr(pending));
+    s->Play();
+    EXPECT_NEAR(s->Duration(), 0.25, 1e-9);
+    EXPECT_EQ(FramesHeard(*s, f.engine), 15) << "as a ready clip of the same length";
+    EXPECT_FALSE(pending->Ready());
+    ASSERT_FALSE(f.Spy().calls.empty());
+    EXPECT_EQ(f.Spy().calls.front(), "play music/Long 1 1") << "the backend had the voice at once";
+}

@@ -159,3 +159,43 @@ TEST(SdlMixerBackend, NoDeviceMeansSilentButTheGameSeesTheSameSources) {
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_EQ(audio.Record(), (std::vector<engine::AudioEvent>{{0, "Gun", "Beep", engine::AudioEventKind::Play}}));
 }
+
+// A voice of music still rendering in the background waits, then starts in the first update
+// after its samples arrive; stopped before then, it never sounds.
+TEST(SdlMixerBackend, VoiceOfAPendingClipStartsOnceItsSamplesArrive) {
+    UseDriver("dummy");
+    std::string error;
+    auto device = SdlMixerBackend::Open(error);
+    if (!device) GTEST_SKIP() << "no SDL audio driver opens here: " << error;
+    const auto tune = engine::AudioClip::Pending("music/Tune", 44100, 2, 4410, error);
+    const auto other = engine::AudioClip::Pending("music/Other", 44100, 2, 4410, error);
+    ASSERT_NE(tune, nullptr) << error;
+
+    device->Prepare(tune, 1.0f);
+    EXPECT_EQ(device->ChunksMade(), 0u) << "nothing to ready yet, and nothing given up on";
+    const engine::VoiceId music = device->Play(tune, 1.0f, 0.5f, true);
+    const engine::VoiceId dropped = device->Play(other, 1.0f, 1.0f, true);
+    ASSERT_NE(music, 0u);
+    ASSERT_NE(dropped, 0u);
+    EXPECT_EQ(device->VoicesWaiting(), 2u);
+    EXPECT_EQ(device->ChannelsPlaying(), 0);
+    device->SetVolume(music, 0.25f);
+    EXPECT_EQ(device->VoiceVolume(music), 0.25f) << "a waiting voice keeps its level";
+    device->Stop(dropped);
+    device->Update();
+    EXPECT_EQ(device->ChannelsPlaying(), 0);
+
+    ASSERT_TRUE(tune->Fulfil(std::vector<std::int16_t>(8820, 1000)));
+    ASSERT_TRUE(other->Fulfil(std::vector<std::int16_t>(8820, 1000)));
+    device->SetPaused(true);
+    device->Update();
+    EXPECT_EQ(device->ChannelsPlaying(), 0) << "not started while the app is suspended";
+    device->SetPaused(false);
+    device->Update();
+    EXPECT_EQ(device->VoicesWaiting(), 0u);
+    EXPECT_EQ(device->ChannelsPlaying(), 1) << "the stopped voice stays stopped";
+    EXPECT_EQ(device->VoiceVolume(music), 0.25f) << "the same id goes on naming the voice";
+    device->Stop(music);
+    EXPECT_EQ(device->ChannelsPlaying(), 0);
+    EXPECT_EQ(device->VoiceVolume(music), std::nullopt);
+}
