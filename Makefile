@@ -4,7 +4,7 @@ RELEASE := build/release
 ASAN := build/asan
 FRAMES ?= 1800
 
-.PHONY: play test deps build build-asan bench clean format
+.PHONY: play test deps build build-asan bench clean format format-check
 
 deps:
 	@tools/setup-deps.sh
@@ -26,7 +26,7 @@ play: build
 	@tools/play.sh $(RELEASE)/app/mokiri $(FRAMES)
 
 # Every test and the content validation, in a build with ASan and UBSan.
-test: build-asan
+test: format-check build-asan
 	ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
 	$(ASAN)/app/mokiri --validate
 
@@ -35,6 +35,11 @@ bench: build
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h' '*.inl')
+
+# Every source file as .clang-format lays it out; `make format` fixes what this finds.
+format-check: deps
+	@clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h' '*.inl') || \
+		{ echo "make: sources are not formatted; run 'make format'"; exit 1; }
 
 clean:
 	rm -rf build

@@ -10,9 +10,9 @@
 #include "app/FlightSummary.h"
 #include "app/FrameLoop.h"
 #include "app/HeadlessFrontend.h"
+#include "app/demo/DemoSummary.h"
 #include "app/frontend/RenderStack.h"
 #include "app/frontend/SdlFrontend.h"
-#include "app/demo/DemoSummary.h"
 #include "app/platform/DesktopPlatform.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
@@ -74,7 +74,6 @@ bool StartScene(engine::Engine& engine, const engine::ContentLibrary& content, s
     }
     return true;
 }
-
 
 bool WriteDump(const fs::path& file, const nlohmann::ordered_json& dump, std::string& error) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

@@ -28,12 +28,13 @@ std::vector<std::string> FlightSummary(const engine::Engine& engine) {
     lines.push_back(Format("flight: %lld frames, %.1f s of game time, time scale now %.2f",
                            static_cast<long long>(engine.clock.frame), engine.clock.time, engine.clock.timeScale));
     if (const auto* rig = engine::FindComponent<mokiri::GameManager>())
-        lines.push_back(Format("the scroll rig is at y %.1f (speed %.1f units/s)", rig->gameObject().Position().y,
-                               rig->speed));
+        lines.push_back(
+            Format("the scroll rig is at y %.1f (speed %.1f units/s)", rig->gameObject().Position().y, rig->speed));
     const engine::Vec3 p = plane->gameObject().Position();
-    lines.push_back(Format("the plane is at (%.1f, %.1f), control scheme %d; it fired %d main-gun shots and "
-                           "entered slow time %d times",
-                           p.x, p.y, mokiri::PlaneManager::controlType, plane->shotsFired, plane->slowTimeEntries));
+    lines.push_back(
+        Format("the plane is at (%.1f, %.1f), control scheme %d; it fired %d main-gun shots and "
+               "entered slow time %d times",
+               p.x, p.y, mokiri::PlaneManager::controlType, plane->shotsFired, plane->slowTimeEntries));
     lines.push_back(Format("health %d/%d, armor %d/%d, score %d, stars %d", MokiriPlane::health,
                            MokiriPlane::healthStart, MokiriPlane::armor, MokiriPlane::armorStart, MokiriPlane::score,
                            MokiriPlane::stars));

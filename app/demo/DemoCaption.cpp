@@ -20,8 +20,8 @@ std::string Compose(int ticks, int shows, const std::string& contactLine) {
     std::string line = "Routine ticks: " + std::to_string(ticks);
     if (shows > 0) line += "    Loops: " + std::to_string(shows);
     line += '\n';
-    line +=
-        contactLine.empty() ? "<color=#c8d2c8>no contact yet</color>" : "<color=#ffd75e>" + contactLine + "</color>";
+    line += contactLine.empty() ? "<color=#c8d2c8>no contact yet</color>"
+                                : "<color=#ffd75e>" + contactLine + "</color>";
     return line;
 }
 }  // namespace

@@ -47,7 +47,8 @@ std::unique_ptr<SdlFrontend> SdlFrontend::Create(const SdlFrontendOptions& optio
     std::unique_ptr<SdlFrontend> f(new SdlFrontend());
     if (options.offscreen) {
         // Software on purpose: the GL one would start SDL's video, which means "a window shows".
-        f->backend_ = engine::SdlBackend::CreateOffscreen(options.width, options.height, error, engine::OffscreenRenderer::Software);
+        f->backend_ = engine::SdlBackend::CreateOffscreen(options.width, options.height, error,
+                                                          engine::OffscreenRenderer::Software);
         if (!f->backend_) return nullptr;
         engine::Log("Render: offscreen, frames drawn by the engine on ", f->backend_->Raster().Threads(), " threads");
         f->playfield_ = Letterbox(options.width, options.height);
@@ -167,7 +168,9 @@ void SdlFrontend::Poll(int64_t frame, std::vector<engine::ScriptEvent>& out) {
                 int ww = 0, wh = 0;
                 SDL_GetWindowSize(window_, &ww, &wh);
                 const engine::Vec2 at = PointToFraction(e.tfinger.x * ww, e.tfinger.y * wh);
-                const Kind kind = e.type == SDL_FINGERDOWN ? Kind::Down : e.type == SDL_FINGERUP ? Kind::Up : Kind::Move;
+                const Kind kind = e.type == SDL_FINGERDOWN ? Kind::Down
+                                  : e.type == SDL_FINGERUP ? Kind::Up
+                                                           : Kind::Move;
                 out.push_back(Event(frame, kind, at));
                 if (kind == Kind::Up) finger_.reset();
                 break;

@@ -3,12 +3,12 @@
 // applied and fired for one frame. Target: under 0.5 ms a frame, and no allocation.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Register.h"
-#include "bench/support/AllocationCounter.h"
 
 namespace {
 
@@ -45,8 +45,7 @@ void BM_Animate500Objects(benchmark::State& state) {
         anims.Animate(1.0f / 60.0f);
         ++frames;
     }
-    state.counters["allocs/frame"] =
-        static_cast<double>(bench::NewCount() - before) / static_cast<double>(frames);
+    state.counters["allocs/frame"] = static_cast<double>(bench::NewCount() - before) / static_cast<double>(frames);
     state.counters["objects"] = kObjects;
     benchmark::DoNotOptimize(players.front()->gameObject().LocalPosition());
 }

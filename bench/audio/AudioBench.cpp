@@ -125,7 +125,8 @@ struct Scene55 {
         engine.NewEmptyScene("Bench");
         engine::GameObject* holder = engine::GameObject::Create("SoundManager");
         for (int i = 0; i < kSources; ++i) {
-            auto* s = engine::GameObject::Create("source" + std::to_string(i), holder)->AddComponent<engine::AudioSource>();
+            auto* s =
+                engine::GameObject::Create("source" + std::to_string(i), holder)->AddComponent<engine::AudioSource>();
             s->SetClip(SourceClip(i));
             s->SetLoop(i % 5 == 0);
             sources.push_back(s);
@@ -152,7 +153,8 @@ void BM_FrameWith55SourcesPlaying(benchmark::State& state) {
     }
     const double n = static_cast<double>(frames);
     state.counters["news/frame"] = static_cast<double>(bench::NewCount() - news) / n;
-    if (bench::CountsMalloc()) state.counters["mallocs/frame"] = static_cast<double>(bench::MallocCount() - mallocs) / n;
+    if (bench::CountsMalloc())
+        state.counters["mallocs/frame"] = static_cast<double>(bench::MallocCount() - mallocs) / n;
 }
 BENCHMARK(BM_FrameWith55SourcesPlaying)->Unit(benchmark::kMicrosecond);
 
@@ -181,7 +183,8 @@ void PinToOneCore() {
     cpu_set_t set;
     CPU_ZERO(&set);
     CPU_SET(core, &set);
-    if (sched_setaffinity(0, sizeof(set), &set) == 0) benchmark::AddCustomContext("pinned to core", std::to_string(core));
+    if (sched_setaffinity(0, sizeof(set), &set) == 0)
+        benchmark::AddCustomContext("pinned to core", std::to_string(core));
 #endif
 }
 

@@ -14,8 +14,8 @@ using engine::synth::SoundDefinition;
 using engine::synth::Waveform;
 
 std::vector<SoundDefinition> TypicalEffects() {
-    constexpr Waveform kWaves[] = {Waveform::Square, Waveform::Noise, Waveform::Sawtooth,
-                                   Waveform::Sine, Waveform::Triangle};
+    constexpr Waveform kWaves[] = {Waveform::Square, Waveform::Noise, Waveform::Sawtooth, Waveform::Sine,
+                                   Waveform::Triangle};
     std::vector<SoundDefinition> effects;
     for (int i = 0; i < 55; ++i) {
         SoundDefinition d;

@@ -66,8 +66,8 @@ void RunFrames(benchmark::State& state, int colliders) {
     for (int i = 0; i < 180; ++i) e.Step();  // settle: starts, pools, Box2D's allocators
     const long news = bench::NewCount();
     for (auto _ : state) e.Step();
-    state.counters["news/frame"] =
-        static_cast<double>(bench::NewCount() - news) / static_cast<double>(state.iterations());
+    state.counters["news/frame"] = static_cast<double>(bench::NewCount() - news) /
+                                   static_cast<double>(state.iterations());
 }
 
 void BM_Frame2000Components(benchmark::State& state) { RunFrames(state, 0); }

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "bench/support/AllocationCounter.h"
-#include "game/flight/ProfileCodec.h"
 #include "game/flight/PrefKeys.h"
+#include "game/flight/ProfileCodec.h"
 #include "tests/game/flight/FlightFixture.h"
 
 namespace {
@@ -29,7 +29,8 @@ void BM_SteeringAndFiringAtLevel10(benchmark::State& state) {
         f.Move(flighttest::FlightFixture::At(0.5f + 0.3f * std::sin(t), 0.75f + 0.1f * std::sin(2 * t)));
         f.Frames(1);
     }
-    state.counters["news/frame"] = static_cast<double>(bench::NewCount() - news) / static_cast<double>(state.iterations());
+    state.counters["news/frame"] = static_cast<double>(bench::NewCount() - news) /
+                                   static_cast<double>(state.iterations());
     state.counters["shots"] = f.plane->shotsFired;
     engine::Logger::Get().SetCapacity(engine::Logger::kDefaultCapacity);
 }

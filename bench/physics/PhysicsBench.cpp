@@ -78,7 +78,8 @@ void RunFrames(benchmark::State& state, bool moving) {
     for (auto _ : state) scene.Frame();
     const double frames = static_cast<double>(state.iterations());
     state.counters["news/frame"] = static_cast<double>(bench::NewCount() - news) / frames;
-    if (bench::CountsMalloc()) state.counters["mallocs/frame"] = static_cast<double>(bench::MallocCount() - mallocs) / frames;
+    if (bench::CountsMalloc())
+        state.counters["mallocs/frame"] = static_cast<double>(bench::MallocCount() - mallocs) / frames;
     state.counters["callbacks/frame"] = static_cast<double>(ContactCounter::events) / frames;
     state.counters["pairs"] = static_cast<double>(scene.physics.PairCount());
 }

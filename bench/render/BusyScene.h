@@ -18,8 +18,8 @@
 
 namespace benchrender {
 
-inline constexpr const char* kSprites[] = {"bullets/MainBullet", "bullets/WingBullet", "fx/Spark1", "fx/Smoke1",
-                                           "pickups/Star", "plane/PlaneBody"};
+inline constexpr const char* kSprites[] = {"bullets/MainBullet", "bullets/WingBullet", "fx/Spark1",
+                                           "fx/Smoke1",          "pickups/Star",       "plane/PlaneBody"};
 
 class Drift : public engine::Component {
 public:

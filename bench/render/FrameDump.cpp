@@ -21,11 +21,13 @@ int Dump(const std::filesystem::path& dir, const std::string& kind, int threads)
         const char* name;
         int sprites, lines, emitters;
     };
-    const Case cases[] = {{"busy", 2000, 200, 10}, {"sprites", 2000, 0, 0}, {"lines", 0, 200, 0}, {"particles", 0, 0, 10}};
+    const Case cases[] = {
+        {"busy", 2000, 200, 10}, {"sprites", 2000, 0, 0}, {"lines", 0, 200, 0}, {"particles", 0, 0, 10}};
     for (const Case& c : cases) {
         std::string error;
         auto backend = engine::SdlBackend::CreateOffscreen(
-            540, 960, error, kind == "accelerated" ? engine::OffscreenRenderer::Accelerated : engine::OffscreenRenderer::Software);
+            540, 960, error,
+            kind == "accelerated" ? engine::OffscreenRenderer::Accelerated : engine::OffscreenRenderer::Software);
         if (backend && threads > 0) backend->SetDrawThreads(threads);
         if (!backend) {
             std::fprintf(stderr, "render_frames: %s\n", error.c_str());
@@ -64,7 +66,8 @@ int Compare(const char* a, const char* b, const char* diffFile) {
         SDL_FreeSurface(sb);
         return 2;
     }
-    SDL_Surface* diff = diffFile ? SDL_CreateRGBSurfaceWithFormat(0, sa->w, sa->h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    SDL_Surface* diff = diffFile ? SDL_CreateRGBSurfaceWithFormat(0, sa->w, sa->h, 32, SDL_PIXELFORMAT_ARGB8888)
+                                 : nullptr;
     long differing = 0, over2 = 0, over16 = 0, over64 = 0;
     int worst = 0;
     for (int y = 0; y < sa->h; ++y) {
@@ -72,7 +75,9 @@ int Compare(const char* a, const char* b, const char* diffFile) {
         const auto* rb = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(sb->pixels) + y * sb->pitch);
         for (int x = 0; x < sa->w; ++x) {
             int d = 0;
-            for (int shift : {0, 8, 16}) d = std::max(d, std::abs(static_cast<int>((ra[x] >> shift) & 255) - static_cast<int>((rb[x] >> shift) & 255)));
+            for (int shift : {0, 8, 16})
+                d = std::max(
+                    d, std::abs(static_cast<int>((ra[x] >> shift) & 255) - static_cast<int>((rb[x] >> shift) & 255)));
             differing += d > 0;
             over2 += d > 2;
             over16 += d > 16;
@@ -82,8 +87,8 @@ int Compare(const char* a, const char* b, const char* diffFile) {
                 // Grey where equal (a dim copy of A), red as strong as the difference.
                 const uint32_t grey = (((ra[x] >> 8) & 255) / 4) & 255;
                 const uint32_t red = d ? std::min(255, 64 + d * 4) : grey;
-                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(diff->pixels) + y * diff->pitch)[x] =
-                    0xff000000u | (red << 16) | (grey << 8) | grey;
+                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(diff->pixels) +
+                                            y * diff->pitch)[x] = 0xff000000u | (red << 16) | (grey << 8) | grey;
             }
         }
     }
@@ -101,9 +106,11 @@ int Compare(const char* a, const char* b, const char* diffFile) {
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "dump" && argc >= 3) return Dump(argv[2], argc > 3 ? argv[3] : "software", argc > 4 ? std::atoi(argv[4]) : 0);
+    if (mode == "dump" && argc >= 3)
+        return Dump(argv[2], argc > 3 ? argv[3] : "software", argc > 4 ? std::atoi(argv[4]) : 0);
     if (mode == "compare" && argc >= 4) return Compare(argv[2], argv[3], argc > 4 ? argv[4] : nullptr);
-    std::fprintf(stderr, "usage: render_frames dump DIR [software|accelerated] [THREADS]\n"
-                         "       render_frames compare A.png B.png [DIFF.png]\n");
+    std::fprintf(stderr,
+                 "usage: render_frames dump DIR [software|accelerated] [THREADS]\n"
+                 "       render_frames compare A.png B.png [DIFF.png]\n");
     return 2;
 }

@@ -50,8 +50,8 @@ void BM_WholeFrameOffscreen(benchmark::State& state) {
     auto backend = engine::SdlBackend::CreateOffscreen(540, 960, error);
     if (!backend) return state.SkipWithError(error.c_str());
     if (state.range(3) > 0) backend->SetDrawThreads(static_cast<int>(state.range(3)));
-    BusyScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
-                    std::move(backend));
+    BusyScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                    static_cast<int>(state.range(2)), std::move(backend));
     SDL_Color pixel{};
     for (auto _ : state) {
         scene.engine.Step(1.0 / 60.0);
@@ -75,8 +75,8 @@ void BM_WholeFrameAccelerated(benchmark::State& state) {
     std::string error;
     auto backend = engine::SdlBackend::CreateOffscreen(540, 960, error, engine::OffscreenRenderer::Accelerated);
     if (!backend) return state.SkipWithError(error.c_str());
-    BusyScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
-                    std::move(backend));
+    BusyScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                    static_cast<int>(state.range(2)), std::move(backend));
     SDL_Color pixel{};
     for (auto _ : state) {
         scene.engine.Step(1.0 / 60.0);
@@ -92,8 +92,10 @@ BENCHMARK(BM_WholeFrameAccelerated)->Args({2000, 200, 10})->Args({2000, 0, 0})->
 void BM_WholeFrameWindow(benchmark::State& state) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return state.SkipWithError("no display (run under xvfb-run)");
     SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 540, 960, SDL_WINDOW_HIDDEN);
-    SDL_Renderer* renderer =
-        window ? SDL_CreateRenderer(window, -1, state.range(0) == 2 ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED) : nullptr;
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(
+                                          window, -1,
+                                          state.range(0) == 2 ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED)
+                                    : nullptr;
     if (!renderer) {
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -62,7 +62,6 @@ void* realloc(void* p, std::size_t n) {
 #else
 #endif
 
-
 namespace bench {
 long NewCount() { return gNews.load(std::memory_order_relaxed); }
 long MallocCount() { return gMallocs.load(std::memory_order_relaxed); }

@@ -11,9 +11,12 @@ std::string PointerChild(std::string_view pointer, std::string_view key) {
     std::string out(pointer);
     out += '/';
     for (char c : key) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
     }
     return out;
 }
@@ -100,7 +103,8 @@ bool JsonReader::Array(const Json& j, std::string_view pointer) {
 bool JsonReader::Number(const Json& obj, std::string_view pointer, const char* key, float& out) {
     auto it = obj.find(key);
     if (it == obj.end()) return true;
-    if (!it->is_number()) return Fail(PointerChild(pointer, key), std::string("expected a number, found ") + KindName(*it));
+    if (!it->is_number())
+        return Fail(PointerChild(pointer, key), std::string("expected a number, found ") + KindName(*it));
     out = it->get<float>();
     return true;
 }
@@ -108,7 +112,8 @@ bool JsonReader::Number(const Json& obj, std::string_view pointer, const char* k
 bool JsonReader::Bool(const Json& obj, std::string_view pointer, const char* key, bool& out) {
     auto it = obj.find(key);
     if (it == obj.end()) return true;
-    if (!it->is_boolean()) return Fail(PointerChild(pointer, key), std::string("expected true or false, found ") + KindName(*it));
+    if (!it->is_boolean())
+        return Fail(PointerChild(pointer, key), std::string("expected true or false, found ") + KindName(*it));
     out = it->get<bool>();
     return true;
 }
@@ -116,7 +121,8 @@ bool JsonReader::Bool(const Json& obj, std::string_view pointer, const char* key
 bool JsonReader::String(const Json& obj, std::string_view pointer, const char* key, std::string& out) {
     auto it = obj.find(key);
     if (it == obj.end()) return true;
-    if (!it->is_string()) return Fail(PointerChild(pointer, key), std::string("expected a string, found ") + KindName(*it));
+    if (!it->is_string())
+        return Fail(PointerChild(pointer, key), std::string("expected a string, found ") + KindName(*it));
     out = it->get<std::string>();
     return true;
 }

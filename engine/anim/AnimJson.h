@@ -3,11 +3,10 @@
 // messages in the shape every content error has: "FILE: POINTER: REASON".
 #include <filesystem>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace engine::anim {
 

@@ -29,9 +29,7 @@ bool AnimationPlayer::StillRunning(uint32_t serial) const {
     return serial == serial_ && !Destroying() && IsActiveAndEnabled();
 }
 
-std::string AnimationPlayer::Label() const {
-    return TypeName() + " on '" + gameObject().Path() + "'";
-}
+std::string AnimationPlayer::Label() const { return TypeName() + " on '" + gameObject().Path() + "'"; }
 
 AnimationSystem* AnimationPlayer::System() {
     if (system_) return system_;

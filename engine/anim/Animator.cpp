@@ -128,9 +128,7 @@ const std::string& Animator::CurrentStateName() const {
     return ctrl_ && current_ >= 0 ? ctrl_->states[current_].name : kNone;
 }
 
-double Animator::CurrentNormalizedTime() const {
-    return ctrl_ && current_ >= 0 ? Normalized(head_, current_) : 0.0;
-}
+double Animator::CurrentNormalizedTime() const { return ctrl_ && current_ >= 0 ? Normalized(head_, current_) : 0.0; }
 
 float Animator::StateSpeed(std::string_view state) {
     if (!Sync()) return 0;
@@ -159,8 +157,7 @@ int Animator::Param(std::string_view name, ParameterType type, const char* use) 
     }
     const ParameterType actual = ctrl_->parameters[i].type;
     if (actual != type) {
-        Log(Label(), ": ", use, ": '", name, "' is a ", ParameterTypeName(actual), ", not a ",
-            ParameterTypeName(type));
+        Log(Label(), ": ", use, ": '", name, "' is a ", ParameterTypeName(actual), ", not a ", ParameterTypeName(type));
         return -1;
     }
     return i;

@@ -87,12 +87,12 @@ private:
     bool TryTransitions(double before, double now);
 
     const AnimatorController* ctrl_ = nullptr;
-    std::string loadedPath_;   // the `controller` value ctrl_ came from (or failed for)
+    std::string loadedPath_;  // the `controller` value ctrl_ came from (or failed for)
     bool triedLoad_ = false;
     bool reportedEmpty_ = false;
     bool wasDisabled_ = false;
-    std::vector<float> values_;       // per parameter
-    std::vector<float> stateSpeeds_;  // per state
+    std::vector<float> values_;                           // per parameter
+    std::vector<float> stateSpeeds_;                      // per state
     std::vector<std::unique_ptr<ClipBinding>> bindings_;  // per state, made on first entry
     std::vector<std::unique_ptr<ClipBinding>> retired_;   // of a controller replaced this frame
     int current_ = -1;

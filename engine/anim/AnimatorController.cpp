@@ -25,13 +25,15 @@ bool ParseParameter(const Json& j, const std::string& p, JsonReader& r, Animator
     ControllerParameter param;
     if (!r.Object(j, p, {"name", "type", "default"})) return false;
     if (!r.RequiredString(j, p, "name", param.name)) return false;
-    if (c.FindParameter(param.name) >= 0) return r.Fail(PointerChild(p, "name"), "parameter '" + param.name + "' is declared twice");
+    if (c.FindParameter(param.name) >= 0)
+        return r.Fail(PointerChild(p, "name"), "parameter '" + param.name + "' is declared twice");
     std::string type;
     if (!r.RequiredString(j, p, "type", type)) return false;
     bool known = false;
     for (ParameterType t : {ParameterType::Bool, ParameterType::Trigger, ParameterType::Int, ParameterType::Float})
         if (type == ParameterTypeName(t)) param.type = t, known = true;
-    if (!known) return r.Fail(PointerChild(p, "type"), "unknown parameter type '" + type + "' (bool, trigger, int or float)");
+    if (!known)
+        return r.Fail(PointerChild(p, "type"), "unknown parameter type '" + type + "' (bool, trigger, int or float)");
     if (auto it = j.find("default"); it != j.end()) {
         const std::string dp = PointerChild(p, "default");
         switch (param.type) {
@@ -58,7 +60,8 @@ bool ParseState(const Json& j, const std::string& p, JsonReader& r, const ClipLo
     ControllerState s;
     if (!r.Object(j, p, {"name", "clip", "speed", "loop"})) return false;
     if (!r.RequiredString(j, p, "name", s.name)) return false;
-    if (s.name == kAnyState) return r.Fail(PointerChild(p, "name"), "'Any' names every state in transitions; pick another name");
+    if (s.name == kAnyState)
+        return r.Fail(PointerChild(p, "name"), "'Any' names every state in transitions; pick another name");
     if (c.FindState(s.name) >= 0) return r.Fail(PointerChild(p, "name"), "state '" + s.name + "' is declared twice");
     std::string clipPath;
     if (!r.String(j, p, "clip", clipPath)) return false;
@@ -94,7 +97,8 @@ bool ParseCondition(const Json& j, const std::string& p, JsonReader& r, const An
             out.op = ConditionOp::TriggerSet;
             return true;
         case ParameterType::Bool: {
-            if (ops > 1 || (ops == 1 && !j.contains("equals"))) return r.Fail(p, "a bool condition takes only 'equals'");
+            if (ops > 1 || (ops == 1 && !j.contains("equals")))
+                return r.Fail(p, "a bool condition takes only 'equals'");
             bool want = true;
             if (!r.Bool(j, p, "equals", want)) return false;
             out.op = want ? ConditionOp::IsTrue : ConditionOp::IsFalse;

@@ -5,12 +5,11 @@
 /// Immutable once loaded; owned by the ClipLibrary, like the clips its states refer to.
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/anim/Clip.h"
 
@@ -25,9 +24,13 @@ struct ControllerParameter {
 };
 
 enum class ConditionOp : uint8_t {
-    IsTrue, IsFalse,  // bool
-    TriggerSet,       // trigger; consumed by the transition that fires
-    Equals, NotEquals, Greater, Less,  // int and float
+    IsTrue,
+    IsFalse,     // bool
+    TriggerSet,  // trigger; consumed by the transition that fires
+    Equals,
+    NotEquals,
+    Greater,
+    Less,  // int and float
 };
 
 struct Condition {

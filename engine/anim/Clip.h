@@ -5,10 +5,9 @@
 /// A Clip is immutable once loaded and owned by the ClipLibrary that loaded it; players hold
 /// plain pointers to it for as long as the library lives (the AnimationSystem's lifetime).
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/reflect/Value.h"
 
@@ -27,19 +26,30 @@ enum class WrapMode : uint8_t {
 enum class Interpolation : uint8_t {
     Constant,  // holds the key's value until the next key
     Linear,
-    Smooth,    // ease in and out: cubic Hermite with flat tangents
+    Smooth,  // ease in and out: cubic Hermite with flat tangents
 };
 
 /// What a curve writes.
 enum class Channel : uint8_t {
-    PositionX, PositionY, PositionZ, Position,
-    RotationX, RotationY, RotationZ, Rotation,
-    ScaleX, ScaleY, ScaleZ, Scale,   // Scale: one value for all three axes, or a Vec3 key
-    Active,                          // the object's own active flag
-    FieldFloat, FieldInt, FieldBool,
-    FieldColor,                      // a whole Color field from [r, g, b, a] keys
-    FieldColorChannel,               // one channel of a Color field ("color.a")
-    FieldString,                     // a string field set from constant keys (sprite swap)
+    PositionX,
+    PositionY,
+    PositionZ,
+    Position,
+    RotationX,
+    RotationY,
+    RotationZ,
+    Rotation,
+    ScaleX,
+    ScaleY,
+    ScaleZ,
+    Scale,   // Scale: one value for all three axes, or a Vec3 key
+    Active,  // the object's own active flag
+    FieldFloat,
+    FieldInt,
+    FieldBool,
+    FieldColor,         // a whole Color field from [r, g, b, a] keys
+    FieldColorChannel,  // one channel of a Color field ("color.a")
+    FieldString,        // a string field set from constant keys (sprite swap)
 };
 
 /// True for the channels that move, turn or scale the object.
@@ -49,13 +59,13 @@ struct Curve {
     std::string path;      // child path below the animated object; "" is the object itself
     std::string property;  // as written in the file, for messages
     Channel channel = Channel::PositionX;
-    uint8_t width = 1;         // floats per key: 1, 3 (Vec3) or 4 (Color)
-    uint8_t colorChannel = 0;  // 0..3 for FieldColorChannel
+    uint8_t width = 1;                        // floats per key: 1, 3 (Vec3) or 4 (Color)
+    uint8_t colorChannel = 0;                 // 0..3 for FieldColorChannel
     const TypeInfo* componentType = nullptr;  // for the Field* channels
     const FieldInfo* field = nullptr;
 
-    std::vector<float> times;           // ascending
-    std::vector<float> values;          // `width` floats per key
+    std::vector<float> times;                  // ascending
+    std::vector<float> values;                 // `width` floats per key
     std::vector<Interpolation> interpolation;  // per key: how the span after it is filled
     std::vector<nlohmann::json> strings;       // per key, for FieldString
 

@@ -124,7 +124,8 @@ void ClipBinding::ResetSteps() {
     for (Target& t : targets_) t.lastKey = -1;
 }
 
-void ClipBinding::ApplyTransform(GameObject& o, const TransformGroup& g, const std::vector<Target>& targets, double time) {
+void ClipBinding::ApplyTransform(GameObject& o, const TransformGroup& g, const std::vector<Target>& targets,
+                                 double time) {
     Vec3 p = o.LocalPosition(), r = o.LocalEulerAngles(), s = o.LocalScale();
     bool moved = false, turned = false, scaled = false;
     float v[4];
@@ -132,18 +133,54 @@ void ClipBinding::ApplyTransform(GameObject& o, const TransformGroup& g, const s
         const Curve& c = *targets[i].curve;
         c.Sample(time, v);
         switch (c.channel) {
-            case Channel::PositionX: p.x = v[0]; moved = true; break;
-            case Channel::PositionY: p.y = v[0]; moved = true; break;
-            case Channel::PositionZ: p.z = v[0]; moved = true; break;
-            case Channel::Position: p = {v[0], v[1], v[2]}; moved = true; break;
-            case Channel::RotationX: r.x = v[0]; turned = true; break;
-            case Channel::RotationY: r.y = v[0]; turned = true; break;
-            case Channel::RotationZ: r.z = v[0]; turned = true; break;
-            case Channel::Rotation: r = {v[0], v[1], v[2]}; turned = true; break;
-            case Channel::ScaleX: s.x = v[0]; scaled = true; break;
-            case Channel::ScaleY: s.y = v[0]; scaled = true; break;
-            case Channel::ScaleZ: s.z = v[0]; scaled = true; break;
-            case Channel::Scale: s = c.width == 1 ? Vec3{v[0], v[0], v[0]} : Vec3{v[0], v[1], v[2]}; scaled = true; break;
+            case Channel::PositionX:
+                p.x = v[0];
+                moved = true;
+                break;
+            case Channel::PositionY:
+                p.y = v[0];
+                moved = true;
+                break;
+            case Channel::PositionZ:
+                p.z = v[0];
+                moved = true;
+                break;
+            case Channel::Position:
+                p = {v[0], v[1], v[2]};
+                moved = true;
+                break;
+            case Channel::RotationX:
+                r.x = v[0];
+                turned = true;
+                break;
+            case Channel::RotationY:
+                r.y = v[0];
+                turned = true;
+                break;
+            case Channel::RotationZ:
+                r.z = v[0];
+                turned = true;
+                break;
+            case Channel::Rotation:
+                r = {v[0], v[1], v[2]};
+                turned = true;
+                break;
+            case Channel::ScaleX:
+                s.x = v[0];
+                scaled = true;
+                break;
+            case Channel::ScaleY:
+                s.y = v[0];
+                scaled = true;
+                break;
+            case Channel::ScaleZ:
+                s.z = v[0];
+                scaled = true;
+                break;
+            case Channel::Scale:
+                s = c.width == 1 ? Vec3{v[0], v[0], v[0]} : Vec3{v[0], v[1], v[2]};
+                scaled = true;
+                break;
             default: break;
         }
     }

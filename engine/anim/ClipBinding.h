@@ -65,7 +65,7 @@ private:
     const Clip* clip_ = nullptr;
     std::vector<Target> transforms_;  // grouped by object
     std::vector<TransformGroup> groups_;
-    std::vector<Target> targets_;     // fields, then active flags (whose writes run callbacks)
+    std::vector<Target> targets_;  // fields, then active flags (whose writes run callbacks)
     std::vector<Receiver> receivers_;
     std::vector<uint32_t> eventFirst_;  // receivers of event i: [eventFirst_[i], eventFirst_[i + 1])
 };

@@ -89,7 +89,9 @@ bool ResolveFieldProperty(Curve& c, std::string_view pointer, JsonReader& r) {
     c.field = field;
     const auto& t = field->cppType;
     if (channel >= 0) {
-        if (t != typeid(Color)) return r.Fail(pointer, "'." + std::string(kColorChannels[channel]) + "' needs a Color field; " + fieldName + " is " + field->typeName);
+        if (t != typeid(Color))
+            return r.Fail(pointer, "'." + std::string(kColorChannels[channel]) + "' needs a Color field; " + fieldName +
+                                       " is " + field->typeName);
         c.channel = Channel::FieldColorChannel;
         c.colorChannel = static_cast<uint8_t>(channel);
     } else if (t == typeid(float)) {
@@ -204,11 +206,17 @@ bool ParseEvent(const Json& j, const std::string& pointer, JsonReader& r, ClipEv
     if (!r.RequiredString(j, pointer, "op", e.operation)) return false;
     if (auto it = j.find("arg"); it != j.end()) {
         const Json& a = *it;
-        if (a.is_boolean()) e.arg = Value(a.get<bool>());
-        else if (a.is_number_integer()) e.arg = Value(a.get<int>());
-        else if (a.is_number()) e.arg = Value(a.get<float>());
-        else if (a.is_string()) e.arg = Value(a.get<std::string>());
-        else return r.Fail(PointerChild(pointer, "arg"), std::string("expected an int, float, string or bool, found ") + anim::KindName(a));
+        if (a.is_boolean())
+            e.arg = Value(a.get<bool>());
+        else if (a.is_number_integer())
+            e.arg = Value(a.get<int>());
+        else if (a.is_number())
+            e.arg = Value(a.get<float>());
+        else if (a.is_string())
+            e.arg = Value(a.get<std::string>());
+        else
+            return r.Fail(PointerChild(pointer, "arg"),
+                          std::string("expected an int, float, string or bool, found ") + anim::KindName(a));
     }
     return true;
 }
@@ -248,8 +256,8 @@ std::optional<std::string> ParseClip(const nlohmann::json& doc, std::string_view
             const std::string p = PointerChild("/events", i);
             if (!ParseEvent((*it)[i], p, r, out.events[i])) return r.Error();
             if (hasLength && out.events[i].time > out.length + kEventEpsilon)
-                return (r.Fail(PointerChild(p, "t"), "the event is after the clip's end (length " +
-                                                         std::to_string(out.length) + ")"),
+                return (r.Fail(PointerChild(p, "t"),
+                               "the event is after the clip's end (length " + std::to_string(out.length) + ")"),
                         r.Error());
             lastKey = std::max(lastKey, out.events[i].time);
         }

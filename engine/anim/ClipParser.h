@@ -2,11 +2,10 @@
 // Reading a clip document (the format is in docs/animation.md). Component properties are checked
 // against the registry here, so an unknown type, field or field kind is a load error and not a
 // curve that silently does nothing later.
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/anim/Clip.h"
 

@@ -72,16 +72,12 @@ WalkResult Walk(Playhead& head, double delta, double length, WrapMode wrap, Span
                 result.finished = true;
                 result.leftover = remaining;
                 return result;
-            case WrapMode::ClampForever:
-                head.travelled += remaining;
-                return result;
+            case WrapMode::ClampForever: head.travelled += remaining; return result;
             case WrapMode::Loop:
                 head.time = d > 0 ? 0.0 : length;
                 head.fresh = true;
                 break;
-            case WrapMode::PingPong:
-                head.turned = !head.turned;
-                break;
+            case WrapMode::PingPong: head.turned = !head.turned; break;
         }
         if (lap >= kMaxLapsPerStep) {
             const double cycle = wrap == WrapMode::PingPong ? 2 * length : length;

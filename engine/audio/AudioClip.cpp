@@ -14,8 +14,8 @@ std::string ShapeError(int sampleRate, int channels, std::size_t sampleCount) {
         return "a clip has 1 or 2 channels (got " + std::to_string(channels) + ")";
     }
     if (sampleRate < synth::kMinSampleRate || sampleRate > synth::kMaxSampleRate) {
-        return "sample rate " + std::to_string(sampleRate) + " Hz is outside " +
-               std::to_string(synth::kMinSampleRate) + "-" + std::to_string(synth::kMaxSampleRate) + " Hz";
+        return "sample rate " + std::to_string(sampleRate) + " Hz is outside " + std::to_string(synth::kMinSampleRate) +
+               "-" + std::to_string(synth::kMaxSampleRate) + " Hz";
     }
     // An empty clip would make a looping voice spin in the mixer without ever producing sound.
     if (sampleCount < static_cast<std::size_t>(channels)) return "the clip has no samples";
@@ -35,8 +35,8 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int sampleRate, i
         new AudioClip(std::move(name), sampleRate, channels, frames, std::move(samples), true));
 }
 
-std::shared_ptr<AudioClip> AudioClip::Pending(std::string name, int sampleRate, int channels,
-                                              std::size_t frames, std::string& error) {
+std::shared_ptr<AudioClip> AudioClip::Pending(std::string name, int sampleRate, int channels, std::size_t frames,
+                                              std::string& error) {
     error = ShapeError(sampleRate, channels, frames * static_cast<std::size_t>(std::max(channels, 0)));
     if (!error.empty()) return nullptr;
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), sampleRate, channels, frames, {}, false));

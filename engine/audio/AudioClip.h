@@ -32,8 +32,8 @@ public:
                                                 std::span<const float> samples, std::string& error);
     /// A clip of `frames` frames whose samples Fulfil() hands over later. Null (with `error`
     /// set) as Create() would be for that shape.
-    static std::shared_ptr<AudioClip> Pending(std::string name, int sampleRate, int channels,
-                                              std::size_t frames, std::string& error);
+    static std::shared_ptr<AudioClip> Pending(std::string name, int sampleRate, int channels, std::size_t frames,
+                                              std::string& error);
 
     /// The resource path it was loaded by ("FireBullet", "music/GameplayMusic").
     const std::string& Name() const { return name_; }
@@ -54,10 +54,14 @@ public:
     bool Fulfil(std::vector<std::int16_t> samples);
 
 private:
-    AudioClip(std::string name, int sampleRate, int channels, std::size_t frames,
-              std::vector<std::int16_t> samples, bool ready)
-        : name_(std::move(name)), sampleRate_(sampleRate), channels_(channels), frames_(frames),
-          samples_(std::move(samples)), ready_(ready) {}
+    AudioClip(std::string name, int sampleRate, int channels, std::size_t frames, std::vector<std::int16_t> samples,
+              bool ready)
+        : name_(std::move(name)),
+          sampleRate_(sampleRate),
+          channels_(channels),
+          frames_(frames),
+          samples_(std::move(samples)),
+          ready_(ready) {}
 
     std::string name_;
     int sampleRate_;

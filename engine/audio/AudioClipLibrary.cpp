@@ -2,11 +2,10 @@
 
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <system_error>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/audio/PcmConvert.h"
 #include "engine/audio/synth/MusicRenderer.h"
@@ -115,8 +114,7 @@ std::shared_ptr<AudioClip> AudioClipLibrary::MakeMusic(std::string name, synth::
         }
         return nullptr;
     }
-    return AudioClip::Create(std::move(name), sampleRate_, 2,
-                             synth::RenderMusicPcm16(music, sampleRate_, 2), reason);
+    return AudioClip::Create(std::move(name), sampleRate_, 2, synth::RenderMusicPcm16(music, sampleRate_, 2), reason);
 }
 
 AudioClipLibrary::Entry AudioClipLibrary::MakeFromFile(const std::string& relativeFile,

@@ -40,8 +40,8 @@ namespace engine {
 class AudioClipLibrary {
 public:
     /// Turns a compressed file's bytes into a clip, or null with the reason.
-    using Decoder = std::function<std::shared_ptr<AudioClip>(std::span<const std::uint8_t> fileBytes,
-                                                             std::string name, std::string& error)>;
+    using Decoder = std::function<std::shared_ptr<AudioClip>(std::span<const std::uint8_t> fileBytes, std::string name,
+                                                             std::string& error)>;
 
     /// Clips are synthesised at `sampleRate`; files keep their own rate.
     explicit AudioClipLibrary(std::filesystem::path contentRoot, int sampleRate = 44100);
@@ -72,8 +72,7 @@ private:
     /// The file (relative to the root) that holds `resourcePath`, or false with `error` set.
     bool Locate(std::string_view resourcePath, std::string& relativeFile, std::string& error) const;
     Entry MakeFromFile(const std::string& relativeFile, std::string_view resourcePath) const;
-    std::shared_ptr<AudioClip> MakeMusic(std::string name, synth::MusicDefinition music,
-                                         std::string& reason) const;
+    std::shared_ptr<AudioClip> MakeMusic(std::string name, synth::MusicDefinition music, std::string& reason) const;
 
     ContentPaths paths_;
     int sampleRate_;
@@ -81,7 +80,7 @@ private:
     Decoder decoder_;
     std::map<std::string, Entry, std::less<>> byRequest_;
     std::map<std::string, Entry, std::less<>> byFile_;  // by file relative to the root
-    mutable MusicRenderQueue queue_;  // last: its worker stops before the rest goes
+    mutable MusicRenderQueue queue_;                    // last: its worker stops before the rest goes
 };
 
 }  // namespace engine

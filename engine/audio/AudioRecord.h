@@ -41,7 +41,7 @@ public:
 private:
     std::vector<AudioEvent> ring_;
     std::size_t capacity_;
-    std::size_t next_ = 0;   // where the next event goes once the ring is full
+    std::size_t next_ = 0;  // where the next event goes once the ring is full
     std::size_t total_ = 0;
 };
 

@@ -28,7 +28,8 @@ AudioSystem::AudioSystem(Engine& engine, std::filesystem::path contentRoot, Audi
     : AudioSystem(engine, std::move(contentRoot), OpenBackend(output)) {}
 
 AudioSystem::AudioSystem(Engine& engine, std::filesystem::path contentRoot, std::unique_ptr<AudioBackend> backend)
-    : engine_(&engine), previous_(gCurrent),
+    : engine_(&engine),
+      previous_(gCurrent),
       backend_(backend ? std::move(backend) : std::make_unique<HeadlessAudioBackend>()),
       clips_(std::move(contentRoot)) {
     gCurrent = this;

@@ -62,8 +62,8 @@ void MusicRenderQueue::Run() {
         jobs_.pop_front();
         busy_ = true;
         lock.unlock();
-        std::vector<std::int16_t> pcm =
-            synth::RenderMusicPcm16(job.music, job.clip->SampleRate(), job.clip->Channels());
+        std::vector<std::int16_t> pcm = synth::RenderMusicPcm16(job.music, job.clip->SampleRate(),
+                                                                job.clip->Channels());
         // A piece that renders to another length than its clip expects (which a valid
         // definition cannot) leaves the clip pending: silent rather than wrong.
         (void)job.clip->Fulfil(std::move(pcm));

@@ -1,8 +1,8 @@
 #include "engine/audio/PcmConvert.h"
 
-#include <cstring>
-
 #include <SDL.h>
+
+#include <cstring>
 
 #include "engine/audio/AudioClip.h"
 
@@ -10,8 +10,8 @@ namespace engine {
 
 PcmLayout PcmLayout::S16(int channels, int rate) { return PcmLayout{AUDIO_S16SYS, channels, rate}; }
 
-std::optional<std::vector<std::uint8_t>> ConvertPcm(std::span<const std::uint8_t> bytes, PcmLayout from,
-                                                    PcmLayout to, std::string& error) {
+std::optional<std::vector<std::uint8_t>> ConvertPcm(std::span<const std::uint8_t> bytes, PcmLayout from, PcmLayout to,
+                                                    std::string& error) {
     if (from == to) return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
     SDL_AudioStream* stream = SDL_NewAudioStream(from.sdlFormat, static_cast<Uint8>(from.channels), from.rate,
                                                  to.sdlFormat, static_cast<Uint8>(to.channels), to.rate);
@@ -34,8 +34,7 @@ std::optional<std::vector<std::uint8_t>> ConvertPcm(std::span<const std::uint8_t
     return out;
 }
 
-std::shared_ptr<AudioClip> DecodeWav(std::span<const std::uint8_t> fileBytes, std::string name,
-                                     std::string& error) {
+std::shared_ptr<AudioClip> DecodeWav(std::span<const std::uint8_t> fileBytes, std::string name, std::string& error) {
     SDL_RWops* rw = SDL_RWFromConstMem(fileBytes.data(), static_cast<int>(fileBytes.size()));
     SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;

@@ -26,13 +26,12 @@ struct PcmLayout {
 
 /// `bytes` in layout `from`, converted to `to`. Nullopt with `error` set when SDL cannot convert
 /// between them.
-std::optional<std::vector<std::uint8_t>> ConvertPcm(std::span<const std::uint8_t> bytes, PcmLayout from,
-                                                    PcmLayout to, std::string& error);
+std::optional<std::vector<std::uint8_t>> ConvertPcm(std::span<const std::uint8_t> bytes, PcmLayout from, PcmLayout to,
+                                                    std::string& error);
 
 /// A clip from the bytes of a WAV file, kept at the file's rate; more than two channels are mixed
 /// down to stereo. Null with `error` set (the reader's own reason) when the file is not a WAV
 /// that SDL reads.
-std::shared_ptr<AudioClip> DecodeWav(std::span<const std::uint8_t> fileBytes, std::string name,
-                                     std::string& error);
+std::shared_ptr<AudioClip> DecodeWav(std::span<const std::uint8_t> fileBytes, std::string name, std::string& error);
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 #include "engine/audio/SdlMixerBackend.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-
-#include <SDL.h>
-#include <SDL_mixer.h>
 
 #include "engine/log/Log.h"
 
@@ -24,9 +24,7 @@ static_assert(SdlMixerBackend::kChannels < static_cast<int>(kWaitingSlot));
 // other's sounds.
 bool gDeviceOpen = false;
 
-int MixerLevel(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
+int MixerLevel(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 }  // namespace
 

@@ -64,8 +64,8 @@ public:
 
 private:
     struct Chunk {
-        ClipPtr clip;                     // keeps the samples alive when the chunk uses them
-        std::vector<std::uint8_t> data;   // converted samples, when the clip's own did not fit
+        ClipPtr clip;                    // keeps the samples alive when the chunk uses them
+        std::vector<std::uint8_t> data;  // converted samples, when the clip's own did not fit
         Mix_Chunk* chunk = nullptr;
     };
     struct Channel {

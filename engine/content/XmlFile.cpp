@@ -25,8 +25,8 @@ bool LoadXmlFile(const std::filesystem::path& path, std::string_view displayName
     }
     const std::string text = buffer.str();
     // A text that is only spaces (a separator between words) is kept, not dropped as layout.
-    const pugi::xml_parse_result result =
-        out.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    const pugi::xml_parse_result result = out.load_buffer(text.data(), text.size(),
+                                                          pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (result) return true;
     const auto offset = static_cast<std::size_t>(result.offset);
     const TextPosition pos = PositionOf(text, offset);

@@ -22,9 +22,7 @@ void Component::SetEnabled(bool enabled) {
         Engine::Current().DisableComponent(*this);
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled_ && !destroying_ && owner_ && owner_->ActiveInHierarchy();
-}
+bool Component::IsActiveAndEnabled() const { return enabled_ && !destroying_ && owner_ && owner_->ActiveInHierarchy(); }
 
 void Component::Invoke(std::string_view operation, double delay) {
     Engine& e = Engine::Current();

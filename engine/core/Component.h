@@ -90,7 +90,7 @@ private:
     bool startQueued_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool destroying_ = false;
-    bool registered_ = false;     // in the engine's update list
+    bool registered_ = false;  // in the engine's update list
 };
 
 /// Gives engine modules (physics, render) access to the protected callbacks, so that game code

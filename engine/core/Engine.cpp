@@ -73,15 +73,15 @@ void Engine::Step(double realSeconds) {
     clock.time += scaled;
     clock.realtime += realSeconds;
 
-    input.Latch();                                    // 1
-    RunStarts();                                      // 2
-    RunPhysics();                                     // 3
-    const std::size_t count = components_.size();     // 4: objects made now join the next pass
+    input.Latch();                                 // 1
+    RunStarts();                                   // 2
+    RunPhysics();                                  // 3
+    const std::size_t count = components_.size();  // 4: objects made now join the next pass
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
         if (c && c->started_ && c->enabled_ && !c->destroying_ && c->owner_->activeInHierarchy_) c->Update();
     }
-    scheduler.RunDueInvokes(clock);                   // 5
+    scheduler.RunDueInvokes(clock);  // 5
     scheduler.RunDueRoutines(clock);
     for (auto* s : systems_) s->Animate(clock.deltaTime);  // 6
     const std::size_t lateCount = components_.size();      // 7
@@ -89,9 +89,9 @@ void Engine::Step(double realSeconds) {
         Component* c = components_[i];
         if (c && c->started_ && c->enabled_ && !c->destroying_ && c->owner_->activeInHierarchy_) c->LateUpdate();
     }
-    RunDestroys();                                    // 8
-    for (auto* s : systems_) s->Visibility();         // 9
-    for (auto* s : systems_) s->Render();             // 10
+    RunDestroys();                             // 8
+    for (auto* s : systems_) s->Visibility();  // 9
+    for (auto* s : systems_) s->Render();      // 10
 }
 
 void Engine::RunStarts() {
@@ -240,7 +240,8 @@ void Engine::QueueDestroy(Component& component) {
 void Engine::RunDestroys() {
     for (auto& d : delayedDestroys_)
         if (d.object && clock.time + kTimeEpsilon >= d.due) QueueDestroy(*d.object, 0);
-    std::erase_if(delayedDestroys_, [this](const DelayedDestroy& d) { return !d.object || clock.time + kTimeEpsilon >= d.due; });
+    std::erase_if(delayedDestroys_,
+                  [this](const DelayedDestroy& d) { return !d.object || clock.time + kTimeEpsilon >= d.due; });
 
     // OnDestroy may destroy more; keep going until nothing is left (bounded, in case of a loop).
     for (int round = 0; round < 16 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++round) {

@@ -26,11 +26,11 @@ class Scene;
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
-    virtual void PhysicsStep(float /*dt*/) {}   // phase 3, after the step's FixedUpdate calls
-    virtual void Animate(float /*dt*/) {}       // phase 6
-    virtual void AfterDestroys() {}             // phase 8, once destroyed objects are gone
-    virtual void Visibility() {}                // phase 9
-    virtual void Render() {}                    // phase 10
+    virtual void PhysicsStep(float /*dt*/) {}  // phase 3, after the step's FixedUpdate calls
+    virtual void Animate(float /*dt*/) {}      // phase 6
+    virtual void AfterDestroys() {}            // phase 8, once destroyed objects are gone
+    virtual void Visibility() {}               // phase 9
+    virtual void Render() {}                   // phase 10
     virtual void SceneUnloading(Scene& /*scene*/) {}
     virtual void ApplicationPaused(bool /*paused*/) {}  // the app lost or regained the foreground
 };

@@ -127,9 +127,7 @@ GameObject* GameObject::FindDeep(std::string_view name) const {
     return nullptr;
 }
 
-std::string GameObject::Path() const {
-    return parent_ ? parent_->Path() + "/" + name_ : name_;
-}
+std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
 
 bool GameObject::IsChildOf(const GameObject& ancestor) const {
     for (const GameObject* p = parent_; p; p = p->parent_)
@@ -188,9 +186,7 @@ void GameObject::SetLocalScale(Vec3 s) {
     MarkTransformDirty();
 }
 
-void GameObject::SetPosition(Vec3 p) {
-    SetLocalPosition(parent_ ? parent_->World().Inverse().Point(p) : p);
-}
+void GameObject::SetPosition(Vec3 p) { SetLocalPosition(parent_ ? parent_->World().Inverse().Point(p) : p); }
 
 Vec3 GameObject::EulerAngles() const {
     Vec3 e = localEuler_;

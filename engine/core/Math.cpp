@@ -53,7 +53,9 @@ void RotationMatrix(Vec3 e, float out[3][3]) {
 Affine Affine::FromTRS(Vec3 position, Vec3 eulerDegrees, Vec3 scale) {
     Affine a;
     if (eulerDegrees == Vec3{}) {
-        a.m[0][0] = scale.x; a.m[1][1] = scale.y; a.m[2][2] = scale.z;
+        a.m[0][0] = scale.x;
+        a.m[1][1] = scale.y;
+        a.m[2][2] = scale.z;
         a.m[0][1] = a.m[0][2] = a.m[1][0] = a.m[1][2] = a.m[2][0] = a.m[2][1] = 0;
     } else {
         float r[3][3];
@@ -83,8 +85,7 @@ Vec3 Affine::Direction(Vec3 d) const {
 
 Affine Affine::Inverse() const {
     Affine r;
-    float det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
-                m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+    float det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
                 m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
     if (std::fabs(det) < 1e-12f) {
         // A zero scale collapses the space; the best inverse is to drop the translation only.

@@ -50,7 +50,9 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* p) { Reset(p); }
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& o) { Reset(o.Get()); }
+    Ref(const Ref<U>& o) {
+        Reset(o.Get());
+    }
 
     void Reset(T* p = nullptr) {
         ptr_ = p;

@@ -54,9 +54,7 @@ void AppendPart(std::string& out, double v);
 inline void AppendPart(std::string& out, int v) { AppendPart(out, static_cast<long long>(v)); }
 inline void AppendPart(std::string& out, long v) { AppendPart(out, static_cast<long long>(v)); }
 inline void AppendPart(std::string& out, unsigned v) { AppendPart(out, static_cast<unsigned long long>(v)); }
-inline void AppendPart(std::string& out, unsigned long v) {
-    AppendPart(out, static_cast<unsigned long long>(v));
-}
+inline void AppendPart(std::string& out, unsigned long v) { AppendPart(out, static_cast<unsigned long long>(v)); }
 inline void AppendPart(std::string& out, float v) { AppendPart(out, static_cast<double>(v)); }
 }  // namespace detail
 

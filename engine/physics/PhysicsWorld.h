@@ -53,7 +53,6 @@ struct RaycastHit {
 
 class PhysicsWorld final : public EngineSystem {
 public:
-
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;

@@ -85,7 +85,9 @@ void CachedPrefs::MarkSaved() {
     clearAll_ = false;
 }
 
-void CachedPrefs::LoadSaved(std::string key, Value value) { values_.insert_or_assign(std::move(key), std::move(value)); }
+void CachedPrefs::LoadSaved(std::string key, Value value) {
+    values_.insert_or_assign(std::move(key), std::move(value));
+}
 
 void CachedPrefs::Set(std::string_view key, Value value) {
     auto it = values_.find(key);

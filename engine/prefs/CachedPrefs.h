@@ -1,21 +1,21 @@
 #pragma once
 // The in-memory half shared by every store: current values plus a record of what changed since
 // the last save, so a disk store writes only those keys.
-#include "engine/prefs/Prefs.h"
-
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/prefs/Prefs.h"
+
 namespace engine {
 
 /// What the next save must write, in the order it must be applied.
 struct PendingChanges {
-    bool clearAll = false;             // delete every row first (DeleteAll was called)
-    std::vector<std::string> deleted;  // then these keys
-    std::vector<Prefs::Entry> changed; // then write these values
+    bool clearAll = false;              // delete every row first (DeleteAll was called)
+    std::vector<std::string> deleted;   // then these keys
+    std::vector<Prefs::Entry> changed;  // then write these values
 };
 
 class CachedPrefs : public Prefs {

@@ -1,10 +1,10 @@
 #include "engine/prefs/Prefs.h"
 
+#include <atomic>
+
 #include "engine/log/Log.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/prefs/SqlitePrefs.h"
-
-#include <atomic>
 
 namespace engine {
 

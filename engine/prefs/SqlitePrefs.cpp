@@ -1,11 +1,11 @@
 #include "engine/prefs/SqlitePrefs.h"
 
+#include <exception>
+#include <system_error>
+
 #include "engine/log/Log.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/prefs/StoreFile.h"
-
-#include <exception>
-#include <system_error>
 
 namespace engine {
 
@@ -43,8 +43,8 @@ std::unique_ptr<Prefs> SqlitePrefs::Open(const fs::path& file) {
 
         SqliteStore::Opened opened = SqliteStore::Open(file);
         if (opened.skippedRows > 0) {
-            Log("Prefs: skipped ", opened.skippedRows, " row(s) of ", name, " holding a value of the wrong type (first: '",
-                opened.firstSkipped, "')");
+            Log("Prefs: skipped ", opened.skippedRows, " row(s) of ", name,
+                " holding a value of the wrong type (first: '", opened.firstSkipped, "')");
         }
         if (opened.store && !opened.store->ReadOnly()) {
             std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(file, std::move(opened.store)));
@@ -59,8 +59,8 @@ std::unique_ptr<Prefs> SqlitePrefs::Open(const fs::path& file) {
         // Either unreadable, or readable but not writable. Whatever values did read come along
         // to the new file rather than stay behind in the old one.
         const std::vector<Entry> rescued = std::move(opened.entries);
-        const std::string problem =
-            opened.store ? " cannot be written" : " is not a readable store (" + opened.error + ")";
+        const std::string problem = opened.store ? " cannot be written"
+                                                 : " is not a readable store (" + opened.error + ")";
         opened.store.reset();
 
         MoveAsideResult moved = MoveAside(file);
@@ -69,8 +69,9 @@ std::unique_ptr<Prefs> SqlitePrefs::Open(const fs::path& file) {
             return InMemoryWith(rescued);
         }
         Log("Prefs: ", name, problem, "; moved it to ", moved.aside.string(),
-            rescued.empty() ? std::string(" and starting with an empty store")
-                            : " and carrying its " + std::to_string(rescued.size()) + " readable value(s) to a new store");
+            rescued.empty()
+                ? std::string(" and starting with an empty store")
+                : " and carrying its " + std::to_string(rescued.size()) + " readable value(s) to a new store");
         if (!moved.error.empty()) {
             // The journal belongs to the old file; a new store must not start beside it.
             Log("Prefs: ", moved.error, kMemoryOnly);
@@ -90,9 +91,12 @@ std::unique_ptr<Prefs> SqlitePrefs::Open(const fs::path& file) {
             std::visit(
                 [&](const auto& v) {
                     using T = std::decay_t<decltype(v)>;
-                    if constexpr (std::is_same_v<T, int>) prefs->SetInt(e.key, v);
-                    else if constexpr (std::is_same_v<T, float>) prefs->SetFloat(e.key, v);
-                    else prefs->SetString(e.key, v);
+                    if constexpr (std::is_same_v<T, int>)
+                        prefs->SetInt(e.key, v);
+                    else if constexpr (std::is_same_v<T, float>)
+                        prefs->SetFloat(e.key, v);
+                    else
+                        prefs->SetString(e.key, v);
                 },
                 e.value);
         }

@@ -1,10 +1,10 @@
 #pragma once
 // The store the game runs on: values live in memory, Save() writes what changed to a SQLite file.
-#include "engine/prefs/CachedPrefs.h"
-#include "engine/prefs/SqliteStore.h"
-
 #include <filesystem>
 #include <memory>
+
+#include "engine/prefs/CachedPrefs.h"
+#include "engine/prefs/SqliteStore.h"
 
 namespace engine {
 

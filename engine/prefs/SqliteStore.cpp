@@ -124,8 +124,8 @@ int Setup(sqlite3* db, SqliteStore::Opened& out, std::string& why) {
 
     {
         Statement columns;
-        rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", -1,
-                                &columns.s, nullptr);
+        rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", -1, &columns.s,
+                                nullptr);
         if (rc != SQLITE_OK) return Fail(db, rc, why);
         std::string shape;
         while ((rc = sqlite3_step(columns.s)) == SQLITE_ROW) {
@@ -148,8 +148,7 @@ int Setup(sqlite3* db, SqliteStore::Opened& out, std::string& why) {
             if (ReadRow(rows.s, entry)) {
                 entries.push_back(std::move(entry));
             } else if (out.skippedRows++ == 0) {
-                out.firstSkipped =
-                    sqlite3_column_type(rows.s, 0) == SQLITE_TEXT ? ColumnText(rows.s, 0) : "(not text)";
+                out.firstSkipped = sqlite3_column_type(rows.s, 0) == SQLITE_TEXT ? ColumnText(rows.s, 0) : "(not text)";
             }
         }
         if (rc != SQLITE_DONE) return Fail(db, rc, why);
@@ -178,10 +177,8 @@ SqliteStore::Failure Classify(int rc) {
         case SQLITE_LOCKED:
         case SQLITE_NOMEM:
         case SQLITE_FULL:
-        case SQLITE_INTERRUPT:
-            return SqliteStore::Failure::Unavailable;
-        default:
-            return SqliteStore::Failure::NotAStore;
+        case SQLITE_INTERRUPT: return SqliteStore::Failure::Unavailable;
+        default: return SqliteStore::Failure::NotAStore;
     }
 }
 

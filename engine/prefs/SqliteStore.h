@@ -1,12 +1,12 @@
 #pragma once
 // One SQLite connection to a preference file: checks at open that the file really is our store,
 // reads it whole, and applies a batch of changes in one transaction.
-#include "engine/prefs/CachedPrefs.h"
-
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/prefs/CachedPrefs.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -29,8 +29,8 @@ public:
         // Every readable row, sorted by key. Also filled for a NotAStore file whose rows all
         // read but which failed its integrity check: those values are worth keeping.
         std::vector<Prefs::Entry> entries;
-        int skippedRows = 0;                // rows whose key or value had a wrong type
-        std::string firstSkipped;           // the key of the first of those, for the log
+        int skippedRows = 0;       // rows whose key or value had a wrong type
+        std::string firstSkipped;  // the key of the first of those, for the log
     };
 
     /// Opens or creates the store at `file`.

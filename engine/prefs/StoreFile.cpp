@@ -27,8 +27,8 @@ bool Taken(const fs::path& p) {
 
 fs::path AsidePath(const fs::path& file, const std::tm& when) {
     char stamp[96];
-    std::snprintf(stamp, sizeof stamp, ".unreadable-%04d%02d%02d-%02d%02d%02d", when.tm_year + 1900,
-                  when.tm_mon + 1, when.tm_mday, when.tm_hour, when.tm_min, when.tm_sec);
+    std::snprintf(stamp, sizeof stamp, ".unreadable-%04d%02d%02d-%02d%02d%02d", when.tm_year + 1900, when.tm_mon + 1,
+                  when.tm_mday, when.tm_hour, when.tm_min, when.tm_sec);
     fs::path base = file;
     base += stamp;
     fs::path candidate = base;

@@ -17,7 +17,8 @@ bool LoadFloats(const nlohmann::json& j, float* out, int n, FieldReader& r, cons
 
 bool FieldCodec<Vec3>::Load(const nlohmann::json& j, Vec3& v, FieldReader& r) {
     // [x, y] leaves z at 0: most content is flat.
-    if (j.is_array() && j.size() == 2) return detail::LoadFloats(j, &v.x, 2, r, "[x, y] or [x, y, z]") && ((v.z = 0), true);
+    if (j.is_array() && j.size() == 2)
+        return detail::LoadFloats(j, &v.x, 2, r, "[x, y] or [x, y, z]") && ((v.z = 0), true);
     return detail::LoadFloats(j, &v.x, 3, r, "[x, y] or [x, y, z]");
 }
 

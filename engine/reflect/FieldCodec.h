@@ -1,11 +1,10 @@
 #pragma once
 // How each kind of configured field reads from content JSON and writes to the state dump.
 // Add a specialisation to make a new field type configurable.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"

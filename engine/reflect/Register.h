@@ -26,23 +26,35 @@ namespace detail {
 template <typename A>
 constexpr ArgKind ArgKindOf() {
     using D = std::decay_t<A>;
-    if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) return ArgKind::Int;
-    else if constexpr (std::is_floating_point_v<D>) return ArgKind::Float;
-    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) return ArgKind::String;
-    else if constexpr (std::is_same_v<D, GameObject*>) return ArgKind::Object;
-    else static_assert(sizeof(D) == 0, "operations take no argument or one bool/int/float/string/GameObject*");
+    if constexpr (std::is_same_v<D, bool>)
+        return ArgKind::Bool;
+    else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>)
+        return ArgKind::Int;
+    else if constexpr (std::is_floating_point_v<D>)
+        return ArgKind::Float;
+    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>)
+        return ArgKind::String;
+    else if constexpr (std::is_same_v<D, GameObject*>)
+        return ArgKind::Object;
+    else
+        static_assert(sizeof(D) == 0, "operations take no argument or one bool/int/float/string/GameObject*");
 }
 
 template <typename A>
 decltype(auto) ArgFrom(const Value& v) {
     using D = std::decay_t<A>;
-    if constexpr (std::is_same_v<D, bool>) return v.AsBool();
-    else if constexpr (std::is_enum_v<D>) return static_cast<D>(v.AsInt());
-    else if constexpr (std::is_integral_v<D>) return static_cast<D>(v.AsInt());
-    else if constexpr (std::is_floating_point_v<D>) return static_cast<D>(v.AsFloat());
-    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) return v.AsString();
-    else return v.AsObject();
+    if constexpr (std::is_same_v<D, bool>)
+        return v.AsBool();
+    else if constexpr (std::is_enum_v<D>)
+        return static_cast<D>(v.AsInt());
+    else if constexpr (std::is_integral_v<D>)
+        return static_cast<D>(v.AsInt());
+    else if constexpr (std::is_floating_point_v<D>)
+        return static_cast<D>(v.AsFloat());
+    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>)
+        return v.AsString();
+    else
+        return v.AsObject();
 }
 }  // namespace detail
 
@@ -65,13 +77,13 @@ public:
 
     template <typename F>
     Register& Field(std::string_view name, F T::*member) {
-        info_.fields.push_back(FieldInfo{
-            std::string(name), CodecName<F>(),
-            [member](const Component& c) { return FieldCodec<F>::Save(static_cast<const T&>(c).*member); },
-            [member](Component& c, const nlohmann::json& j, FieldReader& r) {
-                return FieldCodec<F>::Load(j, static_cast<T&>(c).*member, r);
-            },
-            typeid(F), [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); }});
+        info_.fields.push_back(
+            FieldInfo{std::string(name), CodecName<F>(),
+                      [member](const Component& c) { return FieldCodec<F>::Save(static_cast<const T&>(c).*member); },
+                      [member](Component& c, const nlohmann::json& j, FieldReader& r) {
+                          return FieldCodec<F>::Load(j, static_cast<T&>(c).*member, r);
+                      },
+                      typeid(F), [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); }});
         return *this;
     }
 
@@ -100,22 +112,22 @@ public:
     template <typename F>
     Register& Static(std::string_view name, F* variable) {
         ProgramRun::Track(variable);
-        info_.statics.push_back(StaticFieldInfo{std::string(name), [variable] { return FieldCodec<F>::Save(*variable); }});
+        info_.statics.push_back(
+            StaticFieldInfo{std::string(name), [variable] { return FieldCodec<F>::Save(*variable); }});
         return *this;
     }
 
     Register& Op(std::string_view name, void (T::*fn)()) {
-        info_.operations.push_back(
-            OperationInfo{std::string(name), ArgKind::None, false, [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }});
+        info_.operations.push_back(OperationInfo{std::string(name), ArgKind::None, false,
+                                                 [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }});
         return *this;
     }
 
     template <typename A>
     Register& Op(std::string_view name, void (T::*fn)(A)) {
-        info_.operations.push_back(OperationInfo{std::string(name), detail::ArgKindOf<A>(), false,
-                                                 [fn](Component& c, const Value& v) {
-                                                     (static_cast<T&>(c).*fn)(detail::ArgFrom<A>(v));
-                                                 }});
+        info_.operations.push_back(
+            OperationInfo{std::string(name), detail::ArgKindOf<A>(), false,
+                          [fn](Component& c, const Value& v) { (static_cast<T&>(c).*fn)(detail::ArgFrom<A>(v)); }});
         return *this;
     }
 
@@ -130,9 +142,10 @@ public:
     template <typename A>
     Register& Op(std::string_view name, Routine (T::*fn)(A)) {
         std::string n(name);
-        info_.operations.push_back(OperationInfo{n, detail::ArgKindOf<A>(), true, [fn, n](Component& c, const Value& v) {
-                                                     c.StartRoutine((static_cast<T&>(c).*fn)(detail::ArgFrom<A>(v)), n);
-                                                 }});
+        info_.operations.push_back(
+            OperationInfo{n, detail::ArgKindOf<A>(), true, [fn, n](Component& c, const Value& v) {
+                              c.StartRoutine((static_cast<T&>(c).*fn)(detail::ArgFrom<A>(v)), n);
+                          }});
         return *this;
     }
 

@@ -20,7 +20,7 @@ public:
     float depth = 0;              // lower draws first
     bool clear = true;
     Color backgroundColor{0.05f, 0.07f, 0.1f, 1};
-    float nearClipPlane = 0.3f;   // distances in front of the camera's z
+    float nearClipPlane = 0.3f;  // distances in front of the camera's z
     float farClipPlane = 1000;
     std::vector<std::string> cullingMask;  // object layers drawn; empty: every layer
 

@@ -69,7 +69,8 @@ void LineRenderer::Draw(FrameBuilder& out, const Camera& camera) {
     for (std::size_t i = 0; i < n; ++i) {
         // The side direction at a joint is the average of its two segments' normals.
         Vec2 dir = i + 1 < n ? screen[i + 1] - screen[i] : screen[i] - screen[i - 1];
-        if (i > 0 && i + 1 < n) dir = (screen[i + 1] - screen[i]).Normalized() + (screen[i] - screen[i - 1]).Normalized();
+        if (i > 0 && i + 1 < n)
+            dir = (screen[i + 1] - screen[i]).Normalized() + (screen[i] - screen[i - 1]).Normalized();
         dir = dir.Normalized();
         const Vec2 side{-dir.y, dir.x};
         const float t = along[i] / total;
@@ -82,7 +83,8 @@ void LineRenderer::Draw(FrameBuilder& out, const Camera& camera) {
             for (int k : {b - 2, b - 1, b + 1, b - 2, b + 1, b}) idx.push_back(k);
         }
     }
-    out.Triangles(0, additive ? BlendMode::Additive : GetMaterial().blend, verts.data(), verts.size(), idx.data(), idx.size());
+    out.Triangles(0, additive ? BlendMode::Additive : GetMaterial().blend, verts.data(), verts.size(), idx.data(),
+                  idx.size());
 }
 
 }  // namespace engine

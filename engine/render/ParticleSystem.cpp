@@ -151,7 +151,8 @@ void ParticleSystem::Draw(FrameBuilder& out, const Camera& camera) {
         const float half = p.size * LerpUnclamped(1.0f, endSizeScale, life) * ppu * 0.5f;
         if (half <= 0) continue;
         const Vec3 s = camera.WorldToScreenPoint(ToWorld(p.position));
-        const Vec2 corners[4] = {{s.x - half, s.y - half}, {s.x + half, s.y - half}, {s.x + half, s.y + half}, {s.x - half, s.y + half}};
+        const Vec2 corners[4] = {
+            {s.x - half, s.y - half}, {s.x + half, s.y - half}, {s.x + half, s.y + half}, {s.x - half, s.y + half}};
         out.Quad(tex, blend, corners, uvs, ToRgba8(c));
     }
 }

@@ -33,22 +33,22 @@ class ParticleSystem : public Renderer {
 public:
     bool playOnAwake = true;
     bool looping = true;
-    float duration = 5;         // seconds of emission when not looping
-    float emissionRate = 10;    // particles per second
+    float duration = 5;       // seconds of emission when not looping
+    float emissionRate = 10;  // particles per second
     float startLifetime = 1;
     float startSpeed = 5;
     float startSize = 0.5f;
     Color startColor = Color::White();
     Color colorOverLifeStart = Color::White();  // multiplies the particle's colour at birth ...
     Color colorOverLifeEnd = Color::White();    // ... and at death, blended in between
-    float endSizeScale = 1;     // size at death relative to birth
+    float endSizeScale = 1;                     // size at death relative to birth
     ParticleShape shape = ParticleShape::Cone;
-    float shapeAngle = 25;      // cone: degrees either side of up
-    float shapeRadius = 0;      // cone: width of the mouth; circle: radius
-    float gravity = 0;          // units per second squared, downwards
+    float shapeAngle = 25;  // cone: degrees either side of up
+    float shapeRadius = 0;  // cone: width of the mouth; circle: radius
+    float gravity = 0;      // units per second squared, downwards
     int maxParticles = 1000;
-    bool worldSpace = false;    // particles stay where born when the emitter moves
-    std::string sprite;         // empty: a soft round dot
+    bool worldSpace = false;  // particles stay where born when the emitter moves
+    std::string sprite;       // empty: a soft round dot
     bool additive = false;
 
     ~ParticleSystem() override;

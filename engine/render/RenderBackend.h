@@ -20,7 +20,8 @@ public:
     /// False for a backend that shows nothing: no frame is built for it.
     virtual bool Draws() const = 0;
     /// Rasterises an SVG file at this pixel size; 0 with `error` set when it cannot.
-    virtual TextureId CreateSpriteTexture(const std::filesystem::path& svg, int width, int height, std::string& error) = 0;
+    virtual TextureId CreateSpriteTexture(const std::filesystem::path& svg, int width, int height,
+                                          std::string& error) = 0;
     /// A soft round dot (particles without a sprite).
     virtual TextureId DotTexture() = 0;
     /// A text block rendered to a texture (cached by the backend, so asking again for the same

@@ -41,14 +41,15 @@ int FrameBuilder::Join(TextureId texture, BlendMode blend, std::size_t vertexCou
             return base;
         }
     }
-    frame_.commands.push_back(DrawCommand{texture, blend, clip_, static_cast<uint32_t>(frame_.vertices.size()),
-                                          static_cast<uint32_t>(vertexCount), static_cast<uint32_t>(frame_.indices.size()),
-                                          static_cast<uint32_t>(indexCount)});
+    frame_.commands.push_back(DrawCommand{
+        texture, blend, clip_, static_cast<uint32_t>(frame_.vertices.size()), static_cast<uint32_t>(vertexCount),
+        static_cast<uint32_t>(frame_.indices.size()), static_cast<uint32_t>(indexCount)});
     pass.commandCount++;
     return 0;
 }
 
-void FrameBuilder::Quad(TextureId texture, BlendMode blend, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Rgba8 color) {
+void FrameBuilder::Quad(TextureId texture, BlendMode blend, const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
+                        Rgba8 color) {
     if (color.a == 0) return;
     const int base = Join(texture, blend, 4, 6);
     const float h = frame_.size.y;

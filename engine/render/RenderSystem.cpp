@@ -17,7 +17,11 @@ RenderSystem* gCurrent = nullptr;
 }
 
 RenderSystem::RenderSystem(Engine& engine, RenderBackend& backend, std::filesystem::path contentRoot)
-    : engine_(engine), backend_(backend), catalog_(std::move(contentRoot)), sprites_(catalog_, backend), previous_(gCurrent) {
+    : engine_(engine),
+      backend_(backend),
+      catalog_(std::move(contentRoot)),
+      sprites_(catalog_, backend),
+      previous_(gCurrent) {
     gCurrent = this;
     SpriteCatalog::SetActive(&catalog_);
     engine_.AddSystem(this);

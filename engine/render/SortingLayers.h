@@ -7,8 +7,8 @@
 namespace engine {
 
 inline constexpr std::array<std::string_view, 13> kSortingLayers = {
-    "default",   "ground",  "groundUnits", "shadows", "clouds",  "airEnemies", "enemyShots",
-    "plane",     "planeShots", "pickups",  "effects", "hud",     "popups"};
+    "default", "ground",     "groundUnits", "shadows", "clouds", "airEnemies", "enemyShots",
+    "plane",   "planeShots", "pickups",     "effects", "hud",    "popups"};
 
 /// Index of a layer name, back (0) to front; an unknown name counts as "default" and is logged
 /// once per name.

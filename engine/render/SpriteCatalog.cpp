@@ -14,7 +14,8 @@ namespace {
 std::string Attribute(std::string_view tag, std::string_view name) {
     std::size_t at = 0;
     while ((at = tag.find(name, at)) != std::string_view::npos) {
-        const bool startsWord = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t' || tag[at - 1] == '\r');
+        const bool startsWord = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t' ||
+                                           tag[at - 1] == '\r');
         std::size_t p = at + name.size();
         while (p < tag.size() && tag[p] == ' ') ++p;
         if (startsWord && p < tag.size() && tag[p] == '=') {

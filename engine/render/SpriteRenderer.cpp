@@ -54,7 +54,8 @@ Vec2 SpriteRenderer::TileSize(Vec2 drawSize) const {
         const SpriteInfo* info = Info();
         t = info ? info->WorldSize() : drawSize;
     }
-    return {std::max(t.x, std::fabs(drawSize.x) / kMaxTilesPerSide), std::max(t.y, std::fabs(drawSize.y) / kMaxTilesPerSide)};
+    return {std::max(t.x, std::fabs(drawSize.x) / kMaxTilesPerSide),
+            std::max(t.y, std::fabs(drawSize.y) / kMaxTilesPerSide)};
 }
 
 bool SpriteRenderer::Bounds(Rect& out) const {

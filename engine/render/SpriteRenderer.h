@@ -11,13 +11,13 @@ namespace engine {
 
 class SpriteRenderer : public Renderer {
 public:
-    std::string sprite;          // id under content/sprites/ without ".svg"; empty draws nothing
+    std::string sprite;  // id under content/sprites/ without ".svg"; empty draws nothing
     Color color = Color::White();
     bool flipX = false;
     bool flipY = false;
-    Vec2 size;                   // world units; 0 in one axis keeps the sprite's aspect; 0, 0 = nominal
+    Vec2 size;  // world units; 0 in one axis keeps the sprite's aspect; 0, 0 = nominal
     bool tiled = false;
-    Vec2 tileSize;               // world units of one tile; 0, 0 = the sprite's nominal size
+    Vec2 tileSize;  // world units of one tile; 0, 0 = the sprite's nominal size
 
     const std::string& Sprite() const { return sprite; }
     void SetSprite(std::string id) { sprite = std::move(id); }

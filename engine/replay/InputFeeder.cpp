@@ -19,32 +19,17 @@ bool InputFeeder::Feed(const ScriptEvent& e, std::string& error) {
     using K = ScriptEvent::Kind;
     const Vec2 screen = engine_.input.screenSize_;
     switch (e.kind) {
-        case K::Down:
-            engine_.input.Feed({InputEvent::Kind::Down, FractionToPixel(e.point, screen)});
-            break;
-        case K::Move:
-            engine_.input.Feed({InputEvent::Kind::Move, FractionToPixel(e.point, screen)});
-            break;
-        case K::Up:
-            engine_.input.Feed({InputEvent::Kind::Up, FractionToPixel(e.point, screen)});
-            break;
-        case K::Back:
-            engine_.input.Feed({InputEvent::Kind::Back, {}});
-            break;
-        case K::Suspend:
-            engine_.NotifyPause(true);
-            break;
-        case K::Resume:
-            engine_.NotifyPause(false);
-            break;
-        case K::Quit:
-            engine_.NotifyQuit();
-            break;
+        case K::Down: engine_.input.Feed({InputEvent::Kind::Down, FractionToPixel(e.point, screen)}); break;
+        case K::Move: engine_.input.Feed({InputEvent::Kind::Move, FractionToPixel(e.point, screen)}); break;
+        case K::Up: engine_.input.Feed({InputEvent::Kind::Up, FractionToPixel(e.point, screen)}); break;
+        case K::Back: engine_.input.Feed({InputEvent::Kind::Back, {}}); break;
+        case K::Suspend: engine_.NotifyPause(true); break;
+        case K::Resume: engine_.NotifyPause(false); break;
+        case K::Quit: engine_.NotifyQuit(); break;
         case K::Tap:
             if (!Tap(e, error)) return false;
             break;
-        case K::Check:
-            return true;
+        case K::Check: return true;
     }
     if (listener_) listener_(e);
     return true;

@@ -148,8 +148,7 @@ public:
                 out.text = Lower(hash);
                 break;
             }
-            default:
-                break;
+            default: break;
         }
         if (!rest.empty())
             return Fail(lineNo, "unexpected '" + std::string(rest) + "' after '" + std::string(name) + "'");
@@ -232,8 +231,7 @@ std::string FormatEvent(const ScriptEvent& e) {
             out += ' ';
             out += e.text;
             break;
-        default:
-            break;
+        default: break;
     }
     return out;
 }

@@ -26,8 +26,8 @@ class Routine {
 public:
     struct promise_type {
         WaitKind waitKind = WaitKind::None;
-        double wakeAt = 0;          // clock value at which the wait ends
-        int64_t waitFrame = 0;      // frame in which the wait began
+        double wakeAt = 0;      // clock value at which the wait ends
+        int64_t waitFrame = 0;  // frame in which the wait began
         std::function<bool()> until;
         std::coroutine_handle<promise_type> parent;  // routine awaiting this one
         promise_type* root = this;                   // outermost routine of the chain

@@ -34,7 +34,8 @@ void detail::WaitAwaiter::await_suspend(Routine::Handle h) {
 }
 
 void Scheduler::Invoke(Component& owner, std::string_view op, double delay, double interval, const Clock& clock) {
-    invokes_.push_back(InvokeEntry{Ref<Component>(&owner), std::string(op), clock.time + std::max(0.0, delay), interval});
+    invokes_.push_back(
+        InvokeEntry{Ref<Component>(&owner), std::string(op), clock.time + std::max(0.0, delay), interval});
 }
 
 void Scheduler::CancelInvoke(const Component& owner, std::string_view op) {

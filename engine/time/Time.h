@@ -16,7 +16,7 @@ struct Clock {
     float timeScale = 1;
     float fixedDeltaTime = 1.0f / 60.0f;  // scaled seconds per physics step
     double fixedAccumulator = 0;
-    int64_t frame = 0;            // frames started so far; the first frame is 1
+    int64_t frame = 0;  // frames started so far; the first frame is 1
 };
 
 class Time {

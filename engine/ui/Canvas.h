@@ -15,12 +15,12 @@ namespace engine {
 
 class Canvas : public Component, public Drawable {
 public:
-    Ref<Camera> camera;                 // null: overlay
+    Ref<Camera> camera;  // null: overlay
     Vec2 referenceResolution{1080, 1920};
-    float matchWidthOrHeight = 0.5f;    // 0 matches the width, 1 the height
+    float matchWidthOrHeight = 0.5f;  // 0 matches the width, 1 the height
     std::string sortingLayer = "hud";
     int sortingOrder = 0;
-    float planeDistance = 10;           // in front of its camera, for sorting with the world
+    float planeDistance = 10;  // in front of its camera, for sorting with the world
 
     ~Canvas() override;
 

@@ -19,7 +19,8 @@ bool ClickBinding::Resolve(GameObject* targetObject, std::string& error) {
         found = op;
         if (op->arg != ArgKind::None && !argument.ConvertsTo(op->arg)) {
             error = "operation '" + operation + "' of " + c->TypeName() + " takes " + ArgKindName(op->arg) +
-                    (argument.IsNone() ? ", and the click gives none" : std::string(", not ") + ArgKindName(argument.Kind()));
+                    (argument.IsNone() ? ", and the click gives none"
+                                       : std::string(", not ") + ArgKindName(argument.Kind()));
             calls.clear();
             return false;
         }
@@ -62,16 +63,22 @@ bool FieldCodec<ClickBinding>::Load(const nlohmann::json& j, ClickBinding& b, Fi
             return r.Error("unknown key '" + key + "' in a click binding"), false;
     auto target = j.find("target");
     auto operation = j.find("operation");
-    if (target == j.end() || !target->is_string()) return r.Error("a click binding needs a \"target\" object path"), false;
+    if (target == j.end() || !target->is_string())
+        return r.Error("a click binding needs a \"target\" object path"), false;
     if (operation == j.end() || !operation->is_string() || operation->get<std::string>().empty())
         return r.Error("a click binding needs an \"operation\" name"), false;
     b.operation = operation->get<std::string>();
     if (auto arg = j.find("argument"); arg != j.end()) {
-        if (arg->is_boolean()) b.argument = Value(arg->get<bool>());
-        else if (arg->is_number_integer()) b.argument = Value(arg->get<int>());
-        else if (arg->is_number()) b.argument = Value(arg->get<float>());
-        else if (arg->is_string()) b.argument = Value(arg->get<std::string>());
-        else return r.Error("a click argument is a bool, a number or a string"), false;
+        if (arg->is_boolean())
+            b.argument = Value(arg->get<bool>());
+        else if (arg->is_number_integer())
+            b.argument = Value(arg->get<int>());
+        else if (arg->is_number())
+            b.argument = Value(arg->get<float>());
+        else if (arg->is_string())
+            b.argument = Value(arg->get<std::string>());
+        else
+            return r.Error("a click argument is a bool, a number or a string"), false;
     }
     if (auto arg = j.find("argumentObject"); arg != j.end()) {
         if (!arg->is_string()) return r.Error("\"argumentObject\" is an object path"), false;

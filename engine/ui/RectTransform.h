@@ -22,9 +22,7 @@ public:
 
     /// Lower-left and upper-right corners relative to the anchors.
     Vec2 OffsetMin() const { return anchoredPosition - Vec2{sizeDelta.x * pivot.x, sizeDelta.y * pivot.y}; }
-    Vec2 OffsetMax() const {
-        return anchoredPosition + Vec2{sizeDelta.x * (1 - pivot.x), sizeDelta.y * (1 - pivot.y)};
-    }
+    Vec2 OffsetMax() const { return anchoredPosition + Vec2{sizeDelta.x * (1 - pivot.x), sizeDelta.y * (1 - pivot.y)}; }
     void SetOffsetMin(Vec2 v);
     void SetOffsetMax(Vec2 v);
     /// Makes the size along x (axis 0) or y (axis 1) this many units, anchors kept.

@@ -11,9 +11,15 @@
 namespace engine {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 template <>
 struct EnumNames<TextAnchor> {
@@ -36,14 +42,14 @@ class Text : public Graphic {
 public:
     std::string text;
     TextFont font = TextFont::SansBold;
-    int fontSize = 48;                  // canvas units
+    int fontSize = 48;  // canvas units
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
     float lineSpacing = 1;
     bool richText = true;
-    float outline = 0;                  // canvas units of dark outline
+    float outline = 0;  // canvas units of dark outline
     Color outlineColor{0.08f, 0.08f, 0.12f, 1};
-    Vec2 shadowOffset;                  // canvas units, y up; (0, 0): none
+    Vec2 shadowOffset;  // canvas units, y up; (0, 0): none
     Color shadowColor{0, 0, 0, 0.5f};
 
     Text() { raycastTarget = false; }

@@ -22,7 +22,8 @@ void Append(std::vector<TextRun>& runs, std::string_view text, Color color) {
 }  // namespace
 
 bool ParseHexColor(std::string_view s, Color& out) {
-    if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front()) s = s.substr(1, s.size() - 2);
+    if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
+        s = s.substr(1, s.size() - 2);
     if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
     float channels[4] = {0, 0, 0, 1};
     for (std::size_t i = 0; i < (s.size() - 1) / 2; ++i) {

@@ -52,8 +52,8 @@ std::vector<Canvas*> UiSystem::CanvasesTopFirst() const {
     // order and creation.
     auto key = [](const Canvas* c) {
         const Camera* cam = c->camera.Get();
-        return std::make_tuple(cam ? 0 : 1, cam ? cam->depth : 0.0f, SortingLayerIndex(c->sortingLayer), c->sortingOrder,
-                               c->Sequence());
+        return std::make_tuple(cam ? 0 : 1, cam ? cam->depth : 0.0f, SortingLayerIndex(c->sortingLayer),
+                               c->sortingOrder, c->Sequence());
     };
     std::stable_sort(out.begin(), out.end(), [&](const Canvas* a, const Canvas* b) { return key(a) > key(b); });
     return out;

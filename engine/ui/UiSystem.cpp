@@ -118,7 +118,8 @@ void UiSystem::Walk(CanvasLayout& layout, GameObject& object, const Rect& parent
     ScrollRect* scroll = EnabledComponent<ScrollRect>(object);
     bool clipsChildren = scroll && scroll->ViewportObject() == &object;
     if (GameObject* parent = object.Parent(); parent && !isRoot)
-        if (auto* ps = EnabledComponent<ScrollRect>(*parent)) clipsChildren = clipsChildren || ps->ViewportObject() == &object;
+        if (auto* ps = EnabledComponent<ScrollRect>(*parent))
+            clipsChildren = clipsChildren || ps->ViewportObject() == &object;
     int childClip = clip;
     if (clipsChildren) {
         Rect bounds = ScreenBounds(toScreen, rect);

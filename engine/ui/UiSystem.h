@@ -33,7 +33,7 @@ struct UiNode {
     float alpha = 1;
     bool interactable = true;
     bool blocks = true;
-    int clip = -1;     // index into CanvasLayout::clips
+    int clip = -1;  // index into CanvasLayout::clips
     Color tint = Color::White();
     std::size_t end = 0;  // one past its last descendant in the node list
 };

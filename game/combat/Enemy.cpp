@@ -5,8 +5,10 @@
 
 namespace mokiri {
 namespace {
-const engine::Register<Enemy> kRegister =
-    engine::Register<Enemy>("Enemy").Field("health", &Enemy::health).Field("dead", &Enemy::dead).Op("TakeDamage", &Enemy::TakeDamage);
+const engine::Register<Enemy> kRegister = engine::Register<Enemy>("Enemy")
+                                              .Field("health", &Enemy::health)
+                                              .Field("dead", &Enemy::dead)
+                                              .Op("TakeDamage", &Enemy::TakeDamage);
 }
 
 void Enemy::TakeDamage(int damage) {

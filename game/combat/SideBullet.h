@@ -17,9 +17,9 @@ public:
     static constexpr float kDegreesToRadians = 0.017453292f;
     static constexpr float kHolderOffset = 0.5f;  // each holder's x either side of the pair's centre
 
-    bool available = true;     // resting in the pool
-    bool initialized = false;  // a launch was asked for; taken on the next frame
-    float angle = 60;          // configured: degrees above the horizontal
+    bool available = true;        // resting in the pool
+    bool initialized = false;     // a launch was asked for; taken on the next frame
+    float angle = 60;             // configured: degrees above the horizontal
     engine::Vec3 direction;       // the right half's flight direction
     engine::Vec3 minusDirection;  // the left half's: the mirror image
 

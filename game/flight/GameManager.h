@@ -10,7 +10,7 @@ public:
     static inline bool canMove = false;
     static GameManager* Instance();
 
-    float speed = 4.0f;   // units per second; lowered and raised by the death, revival and bosses
+    float speed = 4.0f;  // units per second; lowered and raised by the death, revival and bosses
     bool bossTime = false;
 
 protected:

@@ -55,7 +55,7 @@ void Interface::PauseGame() {
     if (plane) plane->gameActive = false;
     if (engine::GameObject* marker = engine::FindPath("MenuHolder/Menu/ControlsSelection"))
         marker->SetLocalPosition(PlaneManager::controlType == PlaneManager::kFingerControl ? kFingerMarker
-                                                                                          : kParallelMarker);
+                                                                                           : kParallelMarker);
     if (auto* menu = PauseMenu()) menu->Play("PauseGame");
 }
 

@@ -35,28 +35,45 @@ namespace {
 engine::Register<MokiriPlane> Registration() {
     engine::Register<MokiriPlane> r("MokiriPlane");
     // The profile, in the dump and reset by ProgramRun.
-    r.Static("stars", &MokiriPlane::stars).Static("score", &MokiriPlane::score).Static("highScore", &MokiriPlane::highScore);
-    r.Static("healthLvl", &MokiriPlane::healthLvl).Static("armorLvl", &MokiriPlane::armorLvl)
-        .Static("mainGunLvl", &MokiriPlane::mainGunLvl).Static("wingGunLvl", &MokiriPlane::wingGunLvl)
-        .Static("sideGunLvl", &MokiriPlane::sideGunLvl).Static("magnetLvl", &MokiriPlane::magnetLvl)
-        .Static("shieldLvl", &MokiriPlane::shieldLvl).Static("doubleStarsLvl", &MokiriPlane::doubleStarsLvl)
-        .Static("bombLvl", &MokiriPlane::bombLvl).Static("teslaLvl", &MokiriPlane::teslaLvl)
-        .Static("laserLvl", &MokiriPlane::laserLvl).Static("bladesLvl", &MokiriPlane::bladesLvl);
-    r.Static("health", &MokiriPlane::health).Static("armor", &MokiriPlane::armor)
-        .Static("healthStart", &MokiriPlane::healthStart).Static("armorStart", &MokiriPlane::armorStart)
-        .Static("mainGunDamage", &MokiriPlane::mainGunDamage).Static("wingGunDamage", &MokiriPlane::wingGunDamage)
-        .Static("sideGunDamage", &MokiriPlane::sideGunDamage).Static("bombDamage", &MokiriPlane::bombDamage)
-        .Static("teslaDamage", &MokiriPlane::teslaDamage).Static("laserDamage", &MokiriPlane::laserDamage)
-        .Static("bladesDamage", &MokiriPlane::bladesDamage).Static("magnetDuration", &MokiriPlane::magnetDuration)
+    r.Static("stars", &MokiriPlane::stars)
+        .Static("score", &MokiriPlane::score)
+        .Static("highScore", &MokiriPlane::highScore);
+    r.Static("healthLvl", &MokiriPlane::healthLvl)
+        .Static("armorLvl", &MokiriPlane::armorLvl)
+        .Static("mainGunLvl", &MokiriPlane::mainGunLvl)
+        .Static("wingGunLvl", &MokiriPlane::wingGunLvl)
+        .Static("sideGunLvl", &MokiriPlane::sideGunLvl)
+        .Static("magnetLvl", &MokiriPlane::magnetLvl)
+        .Static("shieldLvl", &MokiriPlane::shieldLvl)
+        .Static("doubleStarsLvl", &MokiriPlane::doubleStarsLvl)
+        .Static("bombLvl", &MokiriPlane::bombLvl)
+        .Static("teslaLvl", &MokiriPlane::teslaLvl)
+        .Static("laserLvl", &MokiriPlane::laserLvl)
+        .Static("bladesLvl", &MokiriPlane::bladesLvl);
+    r.Static("health", &MokiriPlane::health)
+        .Static("armor", &MokiriPlane::armor)
+        .Static("healthStart", &MokiriPlane::healthStart)
+        .Static("armorStart", &MokiriPlane::armorStart)
+        .Static("mainGunDamage", &MokiriPlane::mainGunDamage)
+        .Static("wingGunDamage", &MokiriPlane::wingGunDamage)
+        .Static("sideGunDamage", &MokiriPlane::sideGunDamage)
+        .Static("bombDamage", &MokiriPlane::bombDamage)
+        .Static("teslaDamage", &MokiriPlane::teslaDamage)
+        .Static("laserDamage", &MokiriPlane::laserDamage)
+        .Static("bladesDamage", &MokiriPlane::bladesDamage)
+        .Static("magnetDuration", &MokiriPlane::magnetDuration)
         .Static("shieldDuration", &MokiriPlane::shieldDuration)
         .Static("doubleStarsDuration", &MokiriPlane::doubleStarsDuration)
-        .Static("bombRadius", &MokiriPlane::bombRadius).Static("teslaDuration", &MokiriPlane::teslaDuration)
-        .Static("laserDuration", &MokiriPlane::laserDuration).Static("bladesDuration", &MokiriPlane::bladesDuration);
+        .Static("bombRadius", &MokiriPlane::bombRadius)
+        .Static("teslaDuration", &MokiriPlane::teslaDuration)
+        .Static("laserDuration", &MokiriPlane::laserDuration)
+        .Static("bladesDuration", &MokiriPlane::bladesDuration);
     r.Static("teslaWeaponNumber", &MokiriPlane::teslaWeaponNumber)
         .Static("laserWeaponNumber", &MokiriPlane::laserWeaponNumber)
         .Static("bladesWeaponNumber", &MokiriPlane::bladesWeaponNumber)
         .Static("bombWeaponNumber", &MokiriPlane::bombWeaponNumber)
-        .Static("enemyLevelIndex", &MokiriPlane::enemyLevelIndex).Static("collectables", &MokiriPlane::collectables)
+        .Static("enemyLevelIndex", &MokiriPlane::enemyLevelIndex)
+        .Static("collectables", &MokiriPlane::collectables)
         .Static("collectableNumber", &MokiriPlane::collectableNumber)
         .Static("enemiesKilledFromLastCollectable", &MokiriPlane::enemiesKilledFromLastCollectable)
         .Static("lastGeneratedCollectable", &MokiriPlane::lastGeneratedCollectable)
@@ -74,12 +91,18 @@ engine::Register<MokiriPlane> Registration() {
         .Field("maceDamage", &MokiriPlane::maceDamage)
         .Field("continuousDamage", &MokiriPlane::continuousDamage)
         .Field("invincible", &MokiriPlane::invincible);
-    r.Op("TakeDamage", &MokiriPlane::TakeDamage).Op("AddScore", &MokiriPlane::AddScore)
-        .Op("AddStars", &MokiriPlane::AddStars).Op("TakeAwayStars", &MokiriPlane::TakeAwayStars)
-        .Op("AddHealth", &MokiriPlane::AddHealth).Op("AddArmor", &MokiriPlane::AddArmor)
-        .Op("AddHealthPercent", &MokiriPlane::AddHealthPercent).Op("AddArmorPercent", &MokiriPlane::AddArmorPercent)
-        .Op("NewPlane", &MokiriPlane::NewPlane).Op("SavePlaneState", &MokiriPlane::SavePlaneState)
-        .Op("MoveCameraSlowly", &MokiriPlane::MoveCameraSlowly).Op("Hit", &MokiriPlane::Hit)
+    r.Op("TakeDamage", &MokiriPlane::TakeDamage)
+        .Op("AddScore", &MokiriPlane::AddScore)
+        .Op("AddStars", &MokiriPlane::AddStars)
+        .Op("TakeAwayStars", &MokiriPlane::TakeAwayStars)
+        .Op("AddHealth", &MokiriPlane::AddHealth)
+        .Op("AddArmor", &MokiriPlane::AddArmor)
+        .Op("AddHealthPercent", &MokiriPlane::AddHealthPercent)
+        .Op("AddArmorPercent", &MokiriPlane::AddArmorPercent)
+        .Op("NewPlane", &MokiriPlane::NewPlane)
+        .Op("SavePlaneState", &MokiriPlane::SavePlaneState)
+        .Op("MoveCameraSlowly", &MokiriPlane::MoveCameraSlowly)
+        .Op("Hit", &MokiriPlane::Hit)
         .Op("TurnOffShieldAnimation", &MokiriPlane::TurnOffShieldAnimation)
         .Op("TurnOffMagnetAnimation", &MokiriPlane::TurnOffMagnetAnimation)
         .Op("TurnOffDoubleStarsAnimation", &MokiriPlane::TurnOffDoubleStarsAnimation);
@@ -93,8 +116,8 @@ constexpr float kCameraSpeedStep = 0.2f;  // per frame
 constexpr float kReviveSpeed = 3.0f;
 constexpr double kStarRemoveDelay = 1.0;
 constexpr double kPowerUpRemoveDelay = 1.5;
-constexpr double kPowerUpEarlyEnd = 1.0;    // the indicator leaves this long before...
-constexpr double kPowerUpTail = 2.0;        // ...the power-up ends this long after it starts leaving
+constexpr double kPowerUpEarlyEnd = 1.0;  // the indicator leaves this long before...
+constexpr double kPowerUpTail = 2.0;      // ...the power-up ends this long after it starts leaving
 constexpr int kPowerUpShield = 0, kPowerUpMagnet = 1, kPowerUpDoubleStars = 2;
 
 template <typename T>
@@ -200,9 +223,9 @@ void MokiriPlane::DeriveFromLevels() {
 }
 
 void MokiriPlane::SavePlaneState() {
-    const int levels[] = {healthLvl, armorLvl, mainGunLvl, wingGunLvl, sideGunLvl, magnetLvl,
-                          shieldLvl, doubleStarsLvl, laserLvl, teslaLvl, bladesLvl, bombLvl};
-    const int starsAndWeapons[] = {stars, highScore, laserWeaponNumber, teslaWeaponNumber, bladesWeaponNumber,
+    const int levels[] = {healthLvl, armorLvl,       mainGunLvl, wingGunLvl, sideGunLvl, magnetLvl,
+                          shieldLvl, doubleStarsLvl, laserLvl,   teslaLvl,   bladesLvl,  bombLvl};
+    const int starsAndWeapons[] = {stars,           highScore, laserWeaponNumber, teslaWeaponNumber, bladesWeaponNumber,
                                    bombWeaponNumber};
     engine::Prefs& prefs = engine::Prefs::Current();
     prefs.SetString(keys::kLevels, profile::Encode(levels, profile::kLevelAddends));
@@ -242,8 +265,8 @@ void MokiriPlane::InitialisePlaneState() {
     for (int* level : {&healthLvl, &armorLvl, &mainGunLvl, &wingGunLvl, &sideGunLvl, &magnetLvl, &shieldLvl,
                        &doubleStarsLvl, &laserLvl, &teslaLvl, &bladesLvl, &bombLvl})
         *level = tables::ClampLevel(*level);
-    const auto s =
-        ReadProfileString(prefs, keys::kStarsAndWeapons, keys::kUnreadableStarsAndWeapons, profile::kStarsAddends);
+    const auto s = ReadProfileString(prefs, keys::kStarsAndWeapons, keys::kUnreadableStarsAndWeapons,
+                                     profile::kStarsAddends);
     stars = s[0], highScore = s[1], laserWeaponNumber = s[2], teslaWeaponNumber = s[3], bladesWeaponNumber = s[4];
     bombWeaponNumber = s[5];
     DeriveFromLevels();
@@ -343,7 +366,9 @@ void MokiriPlane::Destroyed() {
 
 engine::Routine MokiriPlane::Hit() {
     engine::Ref<GameObject> flash = planeHit;
-    auto renderer = [&]() -> engine::SpriteRenderer* { return flash ? flash->GetComponent<engine::SpriteRenderer>() : nullptr; };
+    auto renderer = [&]() -> engine::SpriteRenderer* {
+        return flash ? flash->GetComponent<engine::SpriteRenderer>() : nullptr;
+    };
     if (auto* r = renderer()) r->SetEnabled(true);
     co_await engine::Wait(kHitFlash);
     if (auto* r = renderer()) r->SetEnabled(false);
@@ -388,7 +413,9 @@ void MokiriPlane::SetHealthBar() {
         }
     }
     // 0.9 or above → 0, [0.8, 0.9) → 1, ..., below 0.1 → 9.
-    const int stage = healthFillRate >= 0.9f ? 0 : healthFillRate < 0.1f ? 9 : 9 - static_cast<int>(healthFillRate * 10.0f + 1e-5f);
+    const int stage = healthFillRate >= 0.9f  ? 0
+                      : healthFillRate < 0.1f ? 9
+                                              : 9 - static_cast<int>(healthFillRate * 10.0f + 1e-5f);
     damagedState = stage;
     if (stage != lastDamagedState) {
         ApplyDamagedLook(stage);

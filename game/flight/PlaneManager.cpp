@@ -34,61 +34,62 @@ using engine::Time;
 using engine::Vec3;
 
 namespace {
-const engine::Register<PlaneManager> kRegister =
-    engine::Register<PlaneManager>("PlaneManager")
-        .Static("controlType", &PlaneManager::controlType)
-        .Static("pressedAndHold", &PlaneManager::pressedAndHold)
-        .Field("cameraParent", &PlaneManager::cameraParent)
-        .Field("guiCamera", &PlaneManager::guiCamera)
-        .Field("mainCamera", &PlaneManager::mainCamera)
-        .Field("weaponLaser", &PlaneManager::weaponLaser)
-        .Field("weaponTesla", &PlaneManager::weaponTesla)
-        .Field("weaponBlades", &PlaneManager::weaponBlades)
-        .Field("weaponBomb", &PlaneManager::weaponBomb)
-        .Field("boundLeft", &PlaneManager::boundLeft)
-        .Field("boundRight", &PlaneManager::boundRight)
-        .Field("boundUp", &PlaneManager::boundUp)
-        .Field("boundDown", &PlaneManager::boundDown)
-        .Field("offsetX", &PlaneManager::offsetX)
-        .Field("offsetY", &PlaneManager::offsetY)
-        .Field("gameActive", &PlaneManager::gameActive)
-        .Field("normalTime", &PlaneManager::normalTime)
-        .Field("menuIsActive", &PlaneManager::menuIsActive)
-        .Field("dontSlowTime", &PlaneManager::dontSlowTime)
-        .Field("bossTimePart", &PlaneManager::bossTimePart)
-        .Field("isShooting", &PlaneManager::isShooting)
-        .Field("fireRate", &PlaneManager::fireRate)
-        .Field("wingFireRate", &PlaneManager::wingFireRate)
-        .Field("sideFireRate", &PlaneManager::sideFireRate)
-        .Field("clickedItem", &PlaneManager::clickedItem)
-        .Field("releasedItem", &PlaneManager::releasedItem)
-        .Field("shotsFired", &PlaneManager::shotsFired)
-        .Field("slowTimeEntries", &PlaneManager::slowTimeEntries)
-        .Op("StartPlaying", &PlaneManager::StartPlaying)
-        .Op("StartCircleDissapear", &PlaneManager::StartCircleDissapear)
-        .Op("CanSlowTime", &PlaneManager::CanSlowTime)
-        .Op("NormalTime", &PlaneManager::NormalTime)
-        .Op("NormalTime2", &PlaneManager::NormalTime2)
-        .Op("NormalTimeAfterWeaponUse", &PlaneManager::NormalTimeAfterWeaponUse)
-        .Op("ForceGameActive", &PlaneManager::ForceGameActive)
-        .Op("ResetCoordinates", &PlaneManager::ResetCoordinates)
-        .Op("DisablePlayer", &PlaneManager::DisablePlayer)
-        .Op("EnablePlayer", &PlaneManager::EnablePlayer)
-        .Op("MoveAndBlink", &PlaneManager::MoveAndBlink)
-        .Op("DetermineGunsAndArmorLevel", &PlaneManager::DetermineGunsAndArmorLevel)
-        .Op("StartLaser", &PlaneManager::StartLaser)
-        .Op("StartTesla", &PlaneManager::StartTesla)
-        .Op("StartBlades", &PlaneManager::StartBlades)
-        .Op("StartBomb", &PlaneManager::StartBomb)
-        .Op("TurnOffWeapon", &PlaneManager::TurnOffWeapon);
+const engine::Register<PlaneManager> kRegister = engine::Register<PlaneManager>("PlaneManager")
+                                                     .Static("controlType", &PlaneManager::controlType)
+                                                     .Static("pressedAndHold", &PlaneManager::pressedAndHold)
+                                                     .Field("cameraParent", &PlaneManager::cameraParent)
+                                                     .Field("guiCamera", &PlaneManager::guiCamera)
+                                                     .Field("mainCamera", &PlaneManager::mainCamera)
+                                                     .Field("weaponLaser", &PlaneManager::weaponLaser)
+                                                     .Field("weaponTesla", &PlaneManager::weaponTesla)
+                                                     .Field("weaponBlades", &PlaneManager::weaponBlades)
+                                                     .Field("weaponBomb", &PlaneManager::weaponBomb)
+                                                     .Field("boundLeft", &PlaneManager::boundLeft)
+                                                     .Field("boundRight", &PlaneManager::boundRight)
+                                                     .Field("boundUp", &PlaneManager::boundUp)
+                                                     .Field("boundDown", &PlaneManager::boundDown)
+                                                     .Field("offsetX", &PlaneManager::offsetX)
+                                                     .Field("offsetY", &PlaneManager::offsetY)
+                                                     .Field("gameActive", &PlaneManager::gameActive)
+                                                     .Field("normalTime", &PlaneManager::normalTime)
+                                                     .Field("menuIsActive", &PlaneManager::menuIsActive)
+                                                     .Field("dontSlowTime", &PlaneManager::dontSlowTime)
+                                                     .Field("bossTimePart", &PlaneManager::bossTimePart)
+                                                     .Field("isShooting", &PlaneManager::isShooting)
+                                                     .Field("fireRate", &PlaneManager::fireRate)
+                                                     .Field("wingFireRate", &PlaneManager::wingFireRate)
+                                                     .Field("sideFireRate", &PlaneManager::sideFireRate)
+                                                     .Field("clickedItem", &PlaneManager::clickedItem)
+                                                     .Field("releasedItem", &PlaneManager::releasedItem)
+                                                     .Field("shotsFired", &PlaneManager::shotsFired)
+                                                     .Field("slowTimeEntries", &PlaneManager::slowTimeEntries)
+                                                     .Op("StartPlaying", &PlaneManager::StartPlaying)
+                                                     .Op("StartCircleDissapear", &PlaneManager::StartCircleDissapear)
+                                                     .Op("CanSlowTime", &PlaneManager::CanSlowTime)
+                                                     .Op("NormalTime", &PlaneManager::NormalTime)
+                                                     .Op("NormalTime2", &PlaneManager::NormalTime2)
+                                                     .Op("NormalTimeAfterWeaponUse",
+                                                         &PlaneManager::NormalTimeAfterWeaponUse)
+                                                     .Op("ForceGameActive", &PlaneManager::ForceGameActive)
+                                                     .Op("ResetCoordinates", &PlaneManager::ResetCoordinates)
+                                                     .Op("DisablePlayer", &PlaneManager::DisablePlayer)
+                                                     .Op("EnablePlayer", &PlaneManager::EnablePlayer)
+                                                     .Op("MoveAndBlink", &PlaneManager::MoveAndBlink)
+                                                     .Op("DetermineGunsAndArmorLevel",
+                                                         &PlaneManager::DetermineGunsAndArmorLevel)
+                                                     .Op("StartLaser", &PlaneManager::StartLaser)
+                                                     .Op("StartTesla", &PlaneManager::StartTesla)
+                                                     .Op("StartBlades", &PlaneManager::StartBlades)
+                                                     .Op("StartBomb", &PlaneManager::StartBomb)
+                                                     .Op("TurnOffWeapon", &PlaneManager::TurnOffWeapon);
 
 constexpr float kCircleDisappearDelay = 1.6f;
 constexpr double kShopAndCloudsLifetime = 2.0;
 constexpr double kCanSlowTimeDelay = 0.5;
 constexpr float kControlsMarkerX = 0.25f;
-constexpr float kReviveBelowCamera = 23;   // the fly-in starts this far below the camera rig
-constexpr float kReviveRise = 15;          // and ends this far above its start
-constexpr float kReviveStep = 0.2f;        // units per frame, not scaled by time
+constexpr float kReviveBelowCamera = 23;  // the fly-in starts this far below the camera rig
+constexpr float kReviveRise = 15;         // and ends this far above its start
+constexpr float kReviveStep = 0.2f;       // units per frame, not scaled by time
 constexpr int kBlinkPhaseFrames = 5;
 constexpr float kReviveSeconds = 3;
 constexpr double kColliderBackAfter = 1.0;
@@ -286,9 +287,9 @@ void PlaneManager::Steer() {
         offsetX = (endX - startX) / screenHeight * kParallelGain;
         offsetY = (endY - startY) / screenHeight * kParallelGain;
         const Vec3 at = root.Position();
-        root.SetPosition({std::clamp(at.x + kParallelBlend * offsetX, planeBoundsLeft,
-                                     std::max(planeBoundsLeft, planeBoundsRight)),
-                          std::clamp(at.y + offsetY, std::min(boundDown, boundUp), boundUp), 0});
+        root.SetPosition(
+            {std::clamp(at.x + kParallelBlend * offsetX, planeBoundsLeft, std::max(planeBoundsLeft, planeBoundsRight)),
+             std::clamp(at.y + offsetY, std::min(boundDown, boundUp), boundUp), 0});
     } else {
         return;  // an unknown scheme leaves the plane where it is
     }
@@ -458,7 +459,8 @@ engine::Routine PlaneManager::MoveAndBlink() {
     if (guns) guns->SetActive(true);
 
     // What blinks: the body's renderer, and the halo and fitted gun groups as whole objects.
-    engine::Ref<engine::SpriteRenderer> bodyRenderer(planeChild ? planeChild->GetComponent<engine::SpriteRenderer>() : nullptr);
+    engine::Ref<engine::SpriteRenderer> bodyRenderer(planeChild ? planeChild->GetComponent<engine::SpriteRenderer>()
+                                                                : nullptr);
     std::vector<engine::Ref<GameObject>> blinking;
     for (GameObject* o : {elipse, activeMainGuns.Get(), activeWingGuns.Get(), activeSideGuns.Get()})
         if (o) blinking.emplace_back(o);

@@ -22,23 +22,23 @@ public:
     static constexpr int kFingerControl = 1;
     static constexpr int kParallelControl = 2;
 
-    static constexpr float kFingerFollow = 8;        // per second
-    static constexpr float kFingerLift = 4.75f;      // the plane flies this far above the finger
-    static constexpr float kParallelGain = 45;       // world units per screen height
+    static constexpr float kFingerFollow = 8;    // per second
+    static constexpr float kFingerLift = 4.75f;  // the plane flies this far above the finger
+    static constexpr float kParallelGain = 45;   // world units per screen height
     static constexpr float kParallelBlend = 0.97f;
-    static constexpr float kBankFactor = -45;        // degrees per unit of offsetX
-    static constexpr float kBankLimit = 35;          // degrees either way
+    static constexpr float kBankFactor = -45;  // degrees per unit of offsetX
+    static constexpr float kBankLimit = 35;    // degrees either way
     static constexpr float kBankBlend = 0.5f;
     static constexpr float kCameraGain = 5.2f;
     static constexpr float kCameraFingerDivisor = -1.5f;
-    static constexpr float kCameraBlend = 3;         // per second
+    static constexpr float kCameraBlend = 3;  // per second
     static constexpr float kSlowTimeScale = 0.1f;
     static constexpr float kPickDistance = 35;
     static constexpr float kPlaneMarginPerAspect = 4;  // plane x range is this × aspect inside the bounds
 
     // Firing.
     static constexpr float kStartFireRate = 0.425f;
-    static constexpr float kFireRateStep = 0.025f;   // per gun level
+    static constexpr float kFireRateStep = 0.025f;  // per gun level
 
     static inline int controlType = kFingerControl;
     static inline bool pressedAndHold = false;

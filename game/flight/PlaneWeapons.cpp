@@ -56,8 +56,8 @@ void PlaneManager::DetermineGunsAndArmorLevel() {
     GameObject* holder = PlaneBodyHolder();
     GameObject* guns = holder ? holder->Find("GunsHolder") : nullptr;
     bulletPool.Reset(engine::Spawn("Bullets/BulletPool" + std::to_string(MokiriPlane::mainGunLvl)));
-    activeMainGuns.Reset(
-        ShowOnly(guns ? guns->Find("MainGuns") : nullptr, "Level" + std::to_string(MainGunGroup(MokiriPlane::mainGunLvl))));
+    activeMainGuns.Reset(ShowOnly(guns ? guns->Find("MainGuns") : nullptr,
+                                  "Level" + std::to_string(MainGunGroup(MokiriPlane::mainGunLvl))));
     if (MokiriPlane::wingGunLvl >= 1) {
         wingBulletPool.Reset(engine::Spawn("Bullets/WingBulletPool" + std::to_string(MokiriPlane::wingGunLvl)));
         activeWingGuns.Reset(ShowOnly(guns ? guns->Find("WingGuns") : nullptr,
@@ -96,9 +96,10 @@ void PlaneManager::FiringStep() {
         bool fitted;
         void (PlaneManager::*fire)();
     };
-    const std::array<Gun, 3> guns = {Gun{fireRateCounter, fireRate, true, &PlaneManager::FireBullet},
-                                     Gun{wingFireRateCounter, wingFireRate, bool(wingBulletPool), &PlaneManager::FireWingBullet},
-                                     Gun{sideFireRateCounter, sideFireRate, bool(sideBulletPool), &PlaneManager::FireSideBullet}};
+    const std::array<Gun, 3> guns = {
+        Gun{fireRateCounter, fireRate, true, &PlaneManager::FireBullet},
+        Gun{wingFireRateCounter, wingFireRate, bool(wingBulletPool), &PlaneManager::FireWingBullet},
+        Gun{sideFireRateCounter, sideFireRate, bool(sideBulletPool), &PlaneManager::FireSideBullet}};
     for (const Gun& gun : guns) {
         if (!gun.fitted) continue;
         if (gun.counter >= gun.rate) {

@@ -5,8 +5,8 @@
 
 namespace mokiri::keys {
 
-inline constexpr std::string_view kLevels = "Sarma";                // the twelve upgrade levels
-inline constexpr std::string_view kStarsAndWeapons = "Uzengije";    // stars, best score, unit counts
+inline constexpr std::string_view kLevels = "Sarma";              // the twelve upgrade levels
+inline constexpr std::string_view kStarsAndWeapons = "Uzengije";  // stars, best score, unit counts
 inline constexpr std::string_view kMaxStage = "MaxStage";
 inline constexpr std::string_view kMaxStageGuard1 = "ghE67+=as23";
 inline constexpr std::string_view kMaxStageGuard2 = "Fsdfs+=as23";

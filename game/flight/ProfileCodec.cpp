@@ -24,7 +24,8 @@ Decoded Decode(std::string_view text, std::span<const int> addends) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t hash = text.find('#', start);
-        const std::string_view part = text.substr(start, hash == std::string_view::npos ? std::string_view::npos : hash - start);
+        const std::string_view part = text.substr(
+            start, hash == std::string_view::npos ? std::string_view::npos : hash - start);
         if (field < addends.size()) {
             long long v = 0;
             auto [ptr, ec] = std::from_chars(part.data(), part.data() + part.size(), v);

@@ -21,8 +21,8 @@ inline constexpr std::size_t kLevelFields = 12;  // health, armor, main, wing, s
 inline constexpr std::size_t kStarsFields = 6;   // stars, best score, laser, tesla, blades, bomb units
 
 // FILE FORMAT: do not edit these values.
-inline constexpr std::array<int, kLevelFields> kLevelAddends = {417, 1293, 86, 2741, 358, 905,
-                                                                1562, 73, 3319, 640, 1187, 2054};
+inline constexpr std::array<int, kLevelFields> kLevelAddends = {417,  1293, 86,   2741, 358,  905,
+                                                                1562, 73,   3319, 640,  1187, 2054};
 inline constexpr std::array<int, kStarsFields> kStarsAddends = {7351, 2468, 913, 5127, 384, 6690};
 inline constexpr int kMaxStageGuardOffset1 = 4817;
 inline constexpr int kMaxStageGuardOffset2 = 12953;

@@ -8,6 +8,7 @@
 
 namespace mokiri {
 
+// clang-format off
 enum class Source : uint8_t {
     buttonClick, upgradePlane, doorClosing, doorOpening, cloudsPassing, fireBullet, launchBlades,
     launchBomb, collectStar, collectPowerUp, noMoreWeapons, bossPlaneArrival, dialogPopupArrival,
@@ -19,9 +20,11 @@ enum class Source : uint8_t {
     mokiriPlaneExplode, bossExplosion, goblinLaugh, bombCountdown, bombLaunchMissiles, bombBroken,
     goblinTesla, goblinMaceSwinging, goblinMaceHit, helicopterMoving, BossUniqueBlades,
 };
+// clang-format on
 inline constexpr std::size_t kSourceCount = 55;
 
 /// Content names of the sources (the manager's configured fields), in declaration order.
+// clang-format off
 inline constexpr std::array<std::string_view, kSourceCount> kSourceNames = {
     "buttonClick", "upgradePlane", "doorClosing", "doorOpening", "cloudsPassing", "fireBullet", "launchBlades",
     "launchBomb", "collectStar", "collectPowerUp", "noMoreWeapons", "bossPlaneArrival", "dialogPopupArrival",
@@ -33,17 +36,19 @@ inline constexpr std::array<std::string_view, kSourceCount> kSourceNames = {
     "mokiriPlaneExplode", "bossExplosion", "goblinLaugh", "bombCountdown", "bombLaunchMissiles", "bombBroken",
     "goblinTesla", "goblinMaceSwinging", "goblinMaceHit", "helicopterMoving", "BossUniqueBlades",
 };
+// clang-format on
 
 enum class Gate : uint8_t { Effects, Music };
 
 enum class Behaviour : uint8_t {
-    Play,              // start from the beginning
-    PlayUnlessPlaying, // a long or looping sound is not restarted
-    RestoreAndPlay,    // back to the remembered volume (undoing a fade-out), then play
+    Play,               // start from the beginning
+    PlayUnlessPlaying,  // a long or looping sound is not restarted
+    RestoreAndPlay,     // back to the remembered volume (undoing a fade-out), then play
     Stop,
     FadeOutAndStop,
 };
 
+// clang-format off
 enum class Cue : uint8_t {
     Play_ButtonClick, Play_UpgradePlane, Play_DoorClosing, Play_DoorOpening, Play_CloudsPassing,
     Stop_CloudsPassing, Play_FireBullet, Play_LaunchBlades, Play_LaunchBomb, Play_CollectStar,
@@ -61,6 +66,7 @@ enum class Cue : uint8_t {
     Stop_GoblinTesla, Play_GoblinMaceSwinging, Stop_GoblinMaceSwinging, Play_GoblinMaceHit,
     Play_HelicopterMoving, Stop_HelicopterMoving, Play_BossUniqueBlades,
 };
+// clang-format on
 
 struct CueInfo {
     Cue cue;
@@ -74,7 +80,8 @@ struct CueInfo {
 inline constexpr float kGameplayMusicFadeStep = 0.005f;
 inline constexpr float kBossExplosionFadeStep = 0.0035f;
 
-#define MOKIRI_CUE(c, s, g, b) CueInfo{Cue::c, #c, Source::s, Gate::g, Behaviour::b}
+#define MOKIRI_CUE(c, s, g, b) \
+    CueInfo { Cue::c, #c, Source::s, Gate::g, Behaviour::b }
 inline constexpr std::array kCues = {
     MOKIRI_CUE(Play_ButtonClick, buttonClick, Effects, Play),
     MOKIRI_CUE(Play_UpgradePlane, upgradePlane, Effects, Play),

@@ -20,8 +20,8 @@ engine::Register<SoundManager> Registration() {
         .Field("initialGameplayMusicVolume", &SoundManager::initialGameplayMusicVolume)
         .Field("initialBossExplosionVolume", &SoundManager::initialBossExplosionVolume);
     for (std::size_t i = 0; i < kSourceCount; ++i)
-        r.FieldBy<engine::Ref<engine::AudioSource>>(kSourceNames[i],
-                                                    [i](SoundManager& m) -> auto& { return m.sources[i]; });
+        r.FieldBy<engine::Ref<engine::AudioSource>>(
+            kSourceNames[i], [i](SoundManager & m) -> auto& { return m.sources[i]; });
     for (const CueInfo& info : kCues) {
         const Cue cue = info.cue;
         r.OpBy(info.name, [cue](SoundManager& m) { m.Run(cue); });
@@ -85,9 +85,9 @@ void SoundManager::Run(Cue cue) {
             break;
         case Behaviour::Stop: source->Stop(); break;
         case Behaviour::FadeOutAndStop:
-            StartRoutine(FadeOut(source, info.source == Source::gameplayMusic ? kGameplayMusicFadeStep
-                                                                              : kBossExplosionFadeStep),
-                         info.name.substr(5));
+            StartRoutine(
+                FadeOut(source, info.source == Source::gameplayMusic ? kGameplayMusicFadeStep : kBossExplosionFadeStep),
+                info.name.substr(5));
             break;
     }
 }

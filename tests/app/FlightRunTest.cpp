@@ -43,15 +43,15 @@ TEST(FlightRun, TheRecordedFlightStartsSteersFiresAndSlowsTimeTheSameWayEveryTim
     const nlohmann::json* plane = ObjectAt(dump, "/PlaneHolder");
     ASSERT_NE(plane, nullptr);
     const auto& manager = (*plane)["components"]["PlaneManager"];
-    EXPECT_TRUE(manager["gameActive"].get<bool>());     // the start circle was touched
-    EXPECT_GT(manager["shotsFired"].get<int>(), 40);     // the guns fired through the flight
-    EXPECT_EQ(manager["slowTimeEntries"].get<int>(), 3); // each lift of the finger slowed time
+    EXPECT_TRUE(manager["gameActive"].get<bool>());         // the start circle was touched
+    EXPECT_GT(manager["shotsFired"].get<int>(), 40);        // the guns fired through the flight
+    EXPECT_EQ(manager["slowTimeEntries"].get<int>(), 3);    // each lift of the finger slowed time
     EXPECT_FLOAT_EQ(dump["timeScale"].get<float>(), 0.1f);  // and the flight ends in slow time
     const nlohmann::json* rig = ObjectAt(dump, "ScrollRig");
     ASSERT_NE(rig, nullptr);
     EXPECT_GT((*rig)["position"][1].get<float>(), 100.0f);  // the world scrolled
     EXPECT_GE(CueCount(dump, "Play_GameplayMusic"), 1);
     EXPECT_GE(CueCount(dump, "Play_FireBullet"), 40);
-    EXPECT_TRUE(dump["prefs"].contains("Sarma"));        // a first run writes the profile
+    EXPECT_TRUE(dump["prefs"].contains("Sarma"));  // a first run writes the profile
     EXPECT_TRUE(dump["prefs"].contains("Uzengije"));
 }

@@ -135,8 +135,8 @@ TEST(Run, ScriptsEndRunsAndHeadlessTapsFailClearly) {
     const auto dir = TestDir();
     WriteFile(dir / "quit.txt", "10 down 0.5 0.5\n25 quit\n");
     const auto dump = dir / "quit.json";
-    ProcessResult quit =
-        RunMokiri(Headless(dir, "q", {"--seed", "1", "--input", (dir / "quit.txt").string(), "--dump", dump.string()}));
+    ProcessResult quit = RunMokiri(
+        Headless(dir, "q", {"--seed", "1", "--input", (dir / "quit.txt").string(), "--dump", dump.string()}));
     EXPECT_EQ(quit.exitCode, 0) << quit.err;
     EXPECT_EQ(nlohmann::json::parse(ReadFile(dump))["frame"], 25);
 

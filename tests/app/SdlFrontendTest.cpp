@@ -21,11 +21,9 @@ TEST(SdlFrontend, LetterboxKeepsNineBySixteenCentred) {
         SDL_Rect field;
     };
     const Case cases[] = {
-        {540, 960, {0, 0, 540, 960}},
-        {800, 700, {203, 0, 393, 700}},     // wide: bars left and right
-        {540, 2000, {0, 520, 540, 960}},    // tall: bars above and below
-        {1080, 1080, {236, 0, 607, 1080}},
-        {0, 0, {0, 0, 0, 0}},
+        {540, 960, {0, 0, 540, 960}},      {800, 700, {203, 0, 393, 700}},  // wide: bars left and right
+        {540, 2000, {0, 520, 540, 960}},                                    // tall: bars above and below
+        {1080, 1080, {236, 0, 607, 1080}}, {0, 0, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         const SDL_Rect r = SdlFrontend::Letterbox(c.w, c.h);
@@ -93,10 +91,10 @@ TEST(SdlFrontend, PointerLandsWhereThePlayerSeesIt) {
     WindowFixture f;
     ASSERT_TRUE(f.frontend);
     EXPECT_EQ(f.frontend->ScreenSize(), (engine::Vec2{393, 700}));
-    f.Poll();  // whatever the new window said about itself
-    f.Push(WindowFixture::Mouse(SDL_MOUSEMOTION, 400, 350));         // not pressed: nothing
+    f.Poll();                                                 // whatever the new window said about itself
+    f.Push(WindowFixture::Mouse(SDL_MOUSEMOTION, 400, 350));  // not pressed: nothing
     f.Push(WindowFixture::Mouse(SDL_MOUSEBUTTONDOWN, 203 + 393 / 2, 175));
-    f.Push(WindowFixture::Mouse(SDL_MOUSEMOTION, 10, 690));          // into the left bar: kept at the edge
+    f.Push(WindowFixture::Mouse(SDL_MOUSEMOTION, 10, 690));  // into the left bar: kept at the edge
     f.Push(WindowFixture::Mouse(SDL_MOUSEBUTTONUP, 203 + 393, 700));
     const auto events = f.Poll();
     ASSERT_EQ(events.size(), 3u);
@@ -117,8 +115,8 @@ TEST(SdlFrontend, BackKeysSuspendResumeAndQuit) {
     f.Poll();
     for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK, SDLK_SPACE}) f.Push(WindowFixture::Key(key));
     f.Push(WindowFixture::Window(SDL_WINDOWEVENT_FOCUS_LOST));
-    f.Push(WindowFixture::Window(SDL_WINDOWEVENT_MINIMIZED));      // already suspended: once
-    f.Push(WindowFixture::Window(SDL_WINDOWEVENT_FOCUS_GAINED));   // still minimised: not yet
+    f.Push(WindowFixture::Window(SDL_WINDOWEVENT_MINIMIZED));     // already suspended: once
+    f.Push(WindowFixture::Window(SDL_WINDOWEVENT_FOCUS_GAINED));  // still minimised: not yet
     f.Push(WindowFixture::Window(SDL_WINDOWEVENT_RESTORED));
     SDL_Event quit{};
     quit.type = SDL_QUIT;

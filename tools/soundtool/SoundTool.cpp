@@ -6,13 +6,12 @@
 //
 // One line per file: length, peak and RMS level, and flags for silence, clipping and heavy
 // soft-limiting. Exits 1 when a file does not load (or, with --strict, when a clip is flagged).
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 
 #include "engine/audio/synth/MusicRenderer.h"
 #include "engine/audio/synth/Pcm.h"
@@ -75,10 +74,8 @@ bool Render(const fs::path& file, const Options& options, Rendered& out) {
 }
 
 // Returns true when the clip is fine (or only flagged without --strict).
-bool Report(const fs::path& file, const Rendered& clip, const Options& options,
-            const std::string& written) {
-    const synth::PcmStats stats =
-        synth::AnalyzePcm(clip.samples, options.sampleRate, clip.channels);
+bool Report(const fs::path& file, const Rendered& clip, const Options& options, const std::string& written) {
+    const synth::PcmStats stats = synth::AnalyzePcm(clip.samples, options.sampleRate, clip.channels);
     std::string flags;
     if (stats.silent) flags += " SILENT";
     if (stats.clipping) flags += " CLIPPING";
@@ -86,9 +83,9 @@ bool Report(const fs::path& file, const Rendered& clip, const Options& options,
         const int percent = static_cast<int>(stats.limitedFraction * 100.0 + 0.5);
         flags += " LIMITED(" + std::to_string(percent) + "%)";
     }
-    std::printf("%-28s %-5s %7.3f s  peak %6.1f dBFS  rms %6.1f dBFS%s%s\n",
-                file.filename().string().c_str(), clip.kind, stats.seconds, stats.peakDbfs,
-                stats.rmsDbfs, flags.c_str(), written.empty() ? "" : ("  -> " + written).c_str());
+    std::printf("%-28s %-5s %7.3f s  peak %6.1f dBFS  rms %6.1f dBFS%s%s\n", file.filename().string().c_str(),
+                clip.kind, stats.seconds, stats.peakDbfs, stats.rmsDbfs, flags.c_str(),
+                written.empty() ? "" : ("  -> " + written).c_str());
     return !(options.strict && (stats.silent || stats.clipping));
 }
 
@@ -101,8 +98,7 @@ int main(int argc, char** argv) {
         ->required()
         ->check(CLI::ExistingFile);
     app.add_option("-o,--output", options.output, "WAV file to write (one input only)");
-    app.add_option("-d,--out-dir", options.outDir, "Folder for NAME.wav of each input")
-        ->capture_default_str();
+    app.add_option("-d,--out-dir", options.outDir, "Folder for NAME.wav of each input")->capture_default_str();
     app.add_option("-r,--rate", options.sampleRate, "Sample rate in Hz")
         ->check(CLI::Range(synth::kMinSampleRate, synth::kMaxSampleRate))
         ->capture_default_str();
@@ -121,8 +117,7 @@ int main(int argc, char** argv) {
         std::error_code ec;
         fs::create_directories(options.outDir, ec);
         if (ec) {
-            std::fprintf(stderr, "cannot create %s: %s\n", options.outDir.c_str(),
-                         ec.message().c_str());
+            std::fprintf(stderr, "cannot create %s: %s\n", options.outDir.c_str(), ec.message().c_str());
             return 2;
         }
     }
@@ -137,11 +132,9 @@ int main(int argc, char** argv) {
         }
         std::string written;
         if (!options.measureOnly) {
-            const fs::path target = options.output.empty()
-                                        ? fs::path(options.outDir) / file.stem().concat(".wav")
-                                        : fs::path(options.output);
-            if (auto error = soundtool::WriteWav(target, clip.samples, options.sampleRate,
-                                                 clip.channels)) {
+            const fs::path target = options.output.empty() ? fs::path(options.outDir) / file.stem().concat(".wav")
+                                                           : fs::path(options.output);
+            if (auto error = soundtool::WriteWav(target, clip.samples, options.sampleRate, clip.channels)) {
                 std::fprintf(stderr, "%s: %s\n", input.c_str(), error->c_str());
                 allGood = false;
             } else {

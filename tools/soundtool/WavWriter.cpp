@@ -21,14 +21,12 @@ void Put32(std::vector<unsigned char>& out, std::uint32_t value) {
     Put16(out, value >> 16);
 }
 
-void PutTag(std::vector<unsigned char>& out, const char (&tag)[5]) {
-    out.insert(out.end(), tag, tag + 4);
-}
+void PutTag(std::vector<unsigned char>& out, const char (&tag)[5]) { out.insert(out.end(), tag, tag + 4); }
 
 }  // namespace
 
-std::optional<std::string> WriteWav(const std::filesystem::path& file,
-                                    std::span<const float> samples, int sampleRate, int channels) {
+std::optional<std::string> WriteWav(const std::filesystem::path& file, std::span<const float> samples, int sampleRate,
+                                    int channels) {
     if (channels < 1 || channels > 2 || sampleRate <= 0) return "unsupported format";
     const std::vector<std::int16_t> pcm = engine::synth::ToInt16(samples);
     const auto dataBytes = static_cast<std::uint32_t>(pcm.size() * 2);
@@ -53,8 +51,7 @@ std::optional<std::string> WriteWav(const std::filesystem::path& file,
 
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) return "cannot create " + file.string();
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out) return "cannot write " + file.string();
     return std::nullopt;
 }

@@ -8,7 +8,7 @@
 namespace soundtool {
 
 /// Writes interleaved float samples as 16-bit PCM. Returns an error message on failure.
-std::optional<std::string> WriteWav(const std::filesystem::path& file,
-                                    std::span<const float> samples, int sampleRate, int channels);
+std::optional<std::string> WriteWav(const std::filesystem::path& file, std::span<const float> samples, int sampleRate,
+                                    int channels);
 
 }  // namespace soundtool

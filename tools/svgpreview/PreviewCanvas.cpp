@@ -112,10 +112,10 @@ const Sprite* FindByName(const std::vector<Sprite>& sprites, const std::string& 
 // Tiles the woods ground (or a neutral checker when it is missing) under the whole canvas,
 // starting at (offsetX, offsetY) so a seam can be placed where we want to inspect it.
 void FillGround(SDL_Surface* dst, const Sprite* tile, float ppu, int offsetX, int offsetY) {
-    SDL_Surface* raster =
-        tile ? Rasterise(tile->file, static_cast<int>(tile->nominalW / NominalPixelsPerUnit * ppu + 0.5f),
-                         static_cast<int>(tile->nominalH / NominalPixelsPerUnit * ppu + 0.5f))
-             : nullptr;
+    SDL_Surface* raster = tile ? Rasterise(tile->file,
+                                           static_cast<int>(tile->nominalW / NominalPixelsPerUnit * ppu + 0.5f),
+                                           static_cast<int>(tile->nominalH / NominalPixelsPerUnit * ppu + 0.5f))
+                               : nullptr;
     if (raster == nullptr) {
         SDL_FillRect(dst, nullptr, SDL_MapRGB(dst->format, 90, 110, 80));
         return;

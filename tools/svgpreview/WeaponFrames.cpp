@@ -1,11 +1,11 @@
 // Flights with each special weapon in use, and the damaged plane close up: the second art set
 // seen with the first, at the sizes the files declare.
-#include "Frames.h"
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include "Frames.h"
 
 namespace fs = std::filesystem;
 
@@ -13,13 +13,17 @@ namespace {
 
 constexpr float Ppu = 32.0f;
 constexpr float PlaneX = 0.0f, PlaneY = -8.0f;
-constexpr float FireY = PlaneY + 1.45f;   // the FirePosition marker, just ahead of the propeller
+constexpr float FireY = PlaneY + 1.45f;  // the FirePosition marker, just ahead of the propeller
 
 // Ground props and clouds of a woods flight, with the plane's shadow and halo.
 std::vector<Placement> Woods(bool withCloud) {
     std::vector<Placement> layers = {
-        {"ground/TreeCluster1", -7, 13}, {"ground/TreeCluster2", 8, 4},   {"ground/Bush", -3, 2},
-        {"ground/Rock", 5, -4},          {"ground/Bush", 9, -12},         {"ground/TreeCluster1", -8, -14},
+        {"ground/TreeCluster1", -7, 13},
+        {"ground/TreeCluster2", 8, 4},
+        {"ground/Bush", -3, 2},
+        {"ground/Rock", 5, -4},
+        {"ground/Bush", 9, -12},
+        {"ground/TreeCluster1", -8, -14},
         {"plane/PlaneShadow", PlaneX + 0.9f, PlaneY - 2.6f},
     };
     if (withCloud) layers.push_back({"ground/Cloud1", -6, 6, 1, 200});
@@ -32,15 +36,21 @@ void AddPlane(std::vector<Placement>& layers, float x, float y, const char* body
         layers.push_back({part, x, y});
 }
 
-void Append(std::vector<Placement>& to, const std::vector<Placement>& more) { to.insert(to.end(), more.begin(), more.end()); }
+void Append(std::vector<Placement>& to, const std::vector<Placement>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
 
 // The HUD bars and the column of flight icons at the right edge, with their counts.
 void AddHud(std::vector<Placement>& layers, std::vector<Label>& labels, const char* bomb = "ui/WeaponBomb") {
     Append(layers, {
-        {"hud/BarFrame", -6.5f, 18.9f}, {"hud/HealthBarFill", -6.0f, 18.9f}, {"hud/HeartIcon", -10.125f, 18.9f},
-        {"hud/BarFrame", 4.7f, 18.9f},  {"hud/ArmorBarFill", 5.2f, 18.9f},   {"hud/ArmorIcon", 1.075f, 18.9f},
-        {"hud/PauseButton", 10.0f, 18.9f},
-    });
+                       {"hud/BarFrame", -6.5f, 18.9f},
+                       {"hud/HealthBarFill", -6.0f, 18.9f},
+                       {"hud/HeartIcon", -10.125f, 18.9f},
+                       {"hud/BarFrame", 4.7f, 18.9f},
+                       {"hud/ArmorBarFill", 5.2f, 18.9f},
+                       {"hud/ArmorIcon", 1.075f, 18.9f},
+                       {"hud/PauseButton", 10.0f, 18.9f},
+                   });
     const char* icons[] = {"ui/WeaponLaser", "ui/WeaponTesla", "ui/WeaponBlades", bomb};
     const char* counts[] = {"2", "1", "3", "0"};
     for (int i = 0; i < 4; ++i) {
@@ -102,8 +112,10 @@ void WriteTesla(const std::vector<Sprite>& sprites, const Sprite* ground, const 
 void WriteBlades(const std::vector<Sprite>& sprites, const Sprite* ground, const fs::path& out) {
     std::vector<Placement> layers = Woods(true);
     std::vector<Label> labels;
-    Append(layers, {{"bullets/MainBullet", -0.32f, -2}, {"bullets/MainBullet", 0.32f, -2},
-                    {"bullets/WingBullet", -1.1f, -3.5f}, {"bullets/WingBullet", 1.1f, -3.5f}});
+    Append(layers, {{"bullets/MainBullet", -0.32f, -2},
+                    {"bullets/MainBullet", 0.32f, -2},
+                    {"bullets/WingBullet", -1.1f, -3.5f},
+                    {"bullets/WingBullet", 1.1f, -3.5f}});
     AddPlane(layers, PlaneX, PlaneY, "plane/PlaneBodyHeavyArmor", "plane/Propeller3");
     // four blades spread to 2.6 units and turned 25 degrees into their spin
     const float d = 2.6f, turn = 25.0f * 3.14159265f / 180.0f;
@@ -122,12 +134,16 @@ void WriteBomb(const std::vector<Sprite>& sprites, const Sprite* ground, const f
     std::vector<Label> labels;
     AddPlane(layers, PlaneX, PlaneY, "plane/PlaneBody", "plane/Propeller2");
     Append(layers, {
-        {"weapons/BombBlastRing", PlaneX, PlaneY, 0.85f, 230}, {"weapons/BombFlash", PlaneX, PlaneY, 0.8f, 230},
-        {"weapons/Bomb", 3.5f, 3.0f}, {"weapons/Bomb", 5.0f, 3.0f, 0.7f},
-        // an enemy explosion beside it, which the blast must not be mistaken for
-        {"fx/ExplosionRing", 5, 12, 0.8f, 200}, {"fx/ExplosionFlash", 5, 12, 0.6f},
-        {"fx/Debris1", 6.6f, 13.4f}, {"fx/Debris2", 3.6f, 13.1f},
-    });
+                       {"weapons/BombBlastRing", PlaneX, PlaneY, 0.85f, 230},
+                       {"weapons/BombFlash", PlaneX, PlaneY, 0.8f, 230},
+                       {"weapons/Bomb", 3.5f, 3.0f},
+                       {"weapons/Bomb", 5.0f, 3.0f, 0.7f},
+                       // an enemy explosion beside it, which the blast must not be mistaken for
+                       {"fx/ExplosionRing", 5, 12, 0.8f, 200},
+                       {"fx/ExplosionFlash", 5, 12, 0.6f},
+                       {"fx/Debris1", 6.6f, 13.4f},
+                       {"fx/Debris2", 3.6f, 13.1f},
+                   });
     AddHud(layers, labels, "ui/WeaponBombOff");
     WriteFrame(sprites, ground, layers, labels, out);
 }
@@ -139,7 +155,8 @@ void WriteDamage(const std::vector<Sprite>& sprites, const Sprite* ground, const
     FillGround(frame, ground, CloseUp, 0, 0);
     std::vector<Placement> layers;
     const float spots[4][2] = {{-2, 2}, {2, 2}, {-2, -2}, {2, -2}};
-    const char* bodies[4] = {"plane/PlaneBody", "plane/PlaneBody", "plane/PlaneBodyLightArmor", "plane/PlaneBodyHeavyArmor"};
+    const char* bodies[4] = {"plane/PlaneBody", "plane/PlaneBody", "plane/PlaneBodyLightArmor",
+                             "plane/PlaneBodyHeavyArmor"};
     for (int i = 0; i < 4; ++i) {
         const float x = spots[i][0], y = spots[i][1];
         Append(layers, {{"plane/PlaneShadow", x + 0.4f, y - 0.4f}, {"plane/Elipse", x, y}, {bodies[i], x, y}});
@@ -147,8 +164,12 @@ void WriteDamage(const std::vector<Sprite>& sprites, const Sprite* ground, const
             layers.push_back({c == 1 ? "plane/PlaneCrack1" : c == 2 ? "plane/PlaneCrack2" : "plane/PlaneCrack3", x, y});
         Append(layers, {{"plane/MainGunLevel1", x, y}, {"plane/Propeller1", x, y}});
     }
-    Append(layers, {{"fx/Smoke1", 2.7f, 1.9f}, {"fx/Spark2", 1.2f, 2.1f}, {"fx/Smoke2", -1.3f, -2.4f},
-                    {"fx/Flame1", -1.1f, -1.9f}, {"fx/Smoke3", 2.6f, -2.3f}, {"fx/Flame2", 2.9f, -1.9f}});
+    Append(layers, {{"fx/Smoke1", 2.7f, 1.9f},
+                    {"fx/Spark2", 1.2f, 2.1f},
+                    {"fx/Smoke2", -1.3f, -2.4f},
+                    {"fx/Flame1", -1.1f, -1.9f},
+                    {"fx/Smoke3", 2.6f, -2.3f},
+                    {"fx/Flame2", 2.9f, -1.9f}});
     Compose(sprites, layers, frame, View{CloseUp});
     Save(frame, out.string());
 }

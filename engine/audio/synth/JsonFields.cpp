@@ -43,17 +43,11 @@ const char* TypeName(const Json& value) {
 
 }  // namespace
 
-Where Where::Child(std::string_view key) const {
-    return Where{file, pointer + "/" + EscapeKey(key)};
-}
+Where Where::Child(std::string_view key) const { return Where{file, pointer + "/" + EscapeKey(key)}; }
 
-Where Where::Child(std::size_t index) const {
-    return Where{file, pointer + "/" + std::to_string(index)};
-}
+Where Where::Child(std::size_t index) const { return Where{file, pointer + "/" + std::to_string(index)}; }
 
-LoadError Where::Fail(std::string reason) const {
-    return LoadError{std::string(file), pointer, std::move(reason)};
-}
+LoadError Where::Fail(std::string reason) const { return LoadError{std::string(file), pointer, std::move(reason)}; }
 
 std::optional<LoadError> ParseDocument(std::string_view text, std::string_view file, Json& out) {
     try {
@@ -85,8 +79,7 @@ std::optional<LoadError> ReadTextFile(const std::filesystem::path& file, std::st
     return std::nullopt;
 }
 
-std::optional<LoadError> CheckObject(const Json& value, const Where& where,
-                                     std::span<const std::string_view> allowed) {
+std::optional<LoadError> CheckObject(const Json& value, const Where& where, std::span<const std::string_view> allowed) {
     if (!value.is_object()) {
         return where.Fail(std::string("must be an object, not ") + TypeName(value));
     }
@@ -94,29 +87,27 @@ std::optional<LoadError> CheckObject(const Json& value, const Where& where,
         bool known = false;
         for (std::string_view key : allowed) known = known || key == item.key();
         if (!known) {
-            return where.Child(item.key())
-                .Fail("unknown key (expected one of: " + JoinKeys(allowed) + ")");
+            return where.Child(item.key()).Fail("unknown key (expected one of: " + JoinKeys(allowed) + ")");
         }
     }
     return std::nullopt;
 }
 
-std::optional<LoadError> ReadFloat(const Json& value, const Where& where, float min, float max,
-                                   float& out) {
+std::optional<LoadError> ReadFloat(const Json& value, const Where& where, float min, float max, float& out) {
     if (!value.is_number()) {
         return where.Fail(std::string("must be a number, not ") + TypeName(value));
     }
     const double number = value.get<double>();
     if (!std::isfinite(number) || number < min || number > max) {
-        return where.Fail("must be between " + FormatNumber(min) + " and " + FormatNumber(max) +
-                          " (got " + FormatNumber(number) + ")");
+        return where.Fail("must be between " + FormatNumber(min) + " and " + FormatNumber(max) + " (got " +
+                          FormatNumber(number) + ")");
     }
     out = static_cast<float>(number);
     return std::nullopt;
 }
 
-std::optional<LoadError> ReadInt(const Json& value, const Where& where, std::int64_t min,
-                                 std::int64_t max, std::int64_t& out) {
+std::optional<LoadError> ReadInt(const Json& value, const Where& where, std::int64_t min, std::int64_t max,
+                                 std::int64_t& out) {
     if (!value.is_number()) {
         return where.Fail(std::string("must be a whole number, not ") + TypeName(value));
     }
@@ -124,12 +115,11 @@ std::optional<LoadError> ReadInt(const Json& value, const Where& where, std::int
         const double number = value.get<double>();
         return where.Fail("must be a whole number (got " + FormatNumber(number) + ")");
     }
-    const bool tooBig = value.is_number_unsigned() &&
-                        value.get<std::uint64_t>() > static_cast<std::uint64_t>(max);
+    const bool tooBig = value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(max);
     const std::int64_t number = tooBig ? max : value.get<std::int64_t>();
     if (tooBig || number < min || number > max) {
-        return where.Fail("must be between " + std::to_string(min) + " and " +
-                          std::to_string(max) + " (got " + value.dump() + ")");
+        return where.Fail("must be between " + std::to_string(min) + " and " + std::to_string(max) + " (got " +
+                          value.dump() + ")");
     }
     out = number;
     return std::nullopt;

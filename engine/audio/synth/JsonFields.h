@@ -4,12 +4,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/audio/synth/LoadResult.h"
 #include "engine/audio/synth/SoundDefinition.h"
@@ -34,17 +33,14 @@ std::optional<LoadError> ParseDocument(std::string_view text, std::string_view f
 std::optional<LoadError> ReadTextFile(const std::filesystem::path& file, std::string& out);
 
 /// `value` must be an object whose keys are all in `allowed` (typos are errors, not ignored).
-std::optional<LoadError> CheckObject(const Json& value, const Where& where,
-                                     std::span<const std::string_view> allowed);
+std::optional<LoadError> CheckObject(const Json& value, const Where& where, std::span<const std::string_view> allowed);
 inline std::optional<LoadError> CheckObject(const Json& value, const Where& where,
                                             std::initializer_list<std::string_view> allowed) {
-    return CheckObject(value, where,
-                       std::span<const std::string_view>(allowed.begin(), allowed.size()));
+    return CheckObject(value, where, std::span<const std::string_view>(allowed.begin(), allowed.size()));
 }
-std::optional<LoadError> ReadFloat(const Json& value, const Where& where, float min, float max,
-                                   float& out);
-std::optional<LoadError> ReadInt(const Json& value, const Where& where, std::int64_t min,
-                                 std::int64_t max, std::int64_t& out);
+std::optional<LoadError> ReadFloat(const Json& value, const Where& where, float min, float max, float& out);
+std::optional<LoadError> ReadInt(const Json& value, const Where& where, std::int64_t min, std::int64_t max,
+                                 std::int64_t& out);
 std::optional<LoadError> ReadBool(const Json& value, const Where& where, bool& out);
 
 /// "12", "0.25", "-3.5": short and exact enough for a message.

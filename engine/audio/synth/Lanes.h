@@ -27,7 +27,9 @@ struct Lanes<1> {
     static Double Splat(double x) { return x; }
     static bool Any(bool mask) { return mask; }
     template <typename T>
-    static T Select(bool mask, T yes, T no) { return mask ? yes : no; }
+    static T Select(bool mask, T yes, T no) {
+        return mask ? yes : no;
+    }
     /// A comparison of Int (or Float) values as a mask for Double values.
     static bool Widen(bool mask) { return mask; }
     static double Abs(double x) { return std::fabs(x); }

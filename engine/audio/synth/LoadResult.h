@@ -29,8 +29,8 @@ struct LoadError {
 template <typename T>
 class LoadResult {
 public:
-    LoadResult(T value) : value_(std::move(value)) {}           // NOLINT: implicit on purpose
-    LoadResult(LoadError error) : error_(std::move(error)) {}   // NOLINT: implicit on purpose
+    LoadResult(T value) : value_(std::move(value)) {}          // NOLINT: implicit on purpose
+    LoadResult(LoadError error) : error_(std::move(error)) {}  // NOLINT: implicit on purpose
 
     bool Ok() const { return value_.has_value(); }
     explicit operator bool() const { return Ok(); }

@@ -27,8 +27,7 @@ std::vector<std::string_view> SplitTokens(std::string_view text) {
 
 // A track is one string of steps: a note name starts a note, "-" holds the previous note one
 // more step, "." is a rest, "|" marks a bar for the reader and takes no time.
-std::optional<LoadError> ParseTrack(const Json& value, const Where& where, Track& track,
-                                    int& steps) {
+std::optional<LoadError> ParseTrack(const Json& value, const Where& where, Track& track, int& steps) {
     if (!value.is_string()) {
         return where.Fail("must be a string of steps such as \"C4 - . E4 | G4 . . .\"");
     }
@@ -36,8 +35,7 @@ std::optional<LoadError> ParseTrack(const Json& value, const Where& where, Track
     bool canHold = false;
     for (std::string_view token : SplitTokens(value.get_ref<const std::string&>())) {
         if (token == "|") continue;
-        const std::string stepText = "step " + std::to_string(steps + 1) + " '" +
-                                     std::string(token) + "'";
+        const std::string stepText = "step " + std::to_string(steps + 1) + " '" + std::string(token) + "'";
         if (token == ".") {
             canHold = false;
         } else if (token == "-") {
@@ -47,8 +45,7 @@ std::optional<LoadError> ParseTrack(const Json& value, const Where& where, Track
             track.notes.push_back(NoteEvent{steps, 1, *note});
             canHold = true;
         } else {
-            return where.Fail(stepText +
-                              ": not a note (like C4, F#3, Bb2), a rest '.' or a hold '-'");
+            return where.Fail(stepText + ": not a note (like C4, F#3, Bb2), a rest '.' or a hold '-'");
         }
         ++steps;
     }
@@ -56,10 +53,8 @@ std::optional<LoadError> ParseTrack(const Json& value, const Where& where, Track
     return std::nullopt;
 }
 
-std::optional<LoadError> ParseInstrument(const Json& value, const Where& where,
-                                         Instrument& instrument) {
-    if (auto error = detail::CheckObject(value, where, {"comment", "voice", "volume", "pan",
-                                                        "hold"})) {
+std::optional<LoadError> ParseInstrument(const Json& value, const Where& where, Instrument& instrument) {
+    if (auto error = detail::CheckObject(value, where, {"comment", "voice", "volume", "pan", "hold"})) {
         return error;
     }
     const auto voice = value.find("voice");
@@ -68,16 +63,16 @@ std::optional<LoadError> ParseInstrument(const Json& value, const Where& where,
     if (voice->is_object()) {
         const auto frequency = voice->find("frequency");
         if (frequency != voice->end() && frequency->is_object() && frequency->contains("start")) {
-            return voiceWhere.Child("frequency").Child("start").Fail(
-                "is set by each note; leave it out of an instrument's voice");
+            return voiceWhere.Child("frequency")
+                .Child("start")
+                .Fail("is set by each note; leave it out of an instrument's voice");
         }
     }
     auto parsed = detail::SoundFromJson(*voice, voiceWhere);
     if (!parsed) return parsed.Error();
     instrument.voice = std::move(parsed).Value();
     if (const auto it = value.find("volume"); it != value.end()) {
-        if (auto error = detail::ReadFloat(*it, where.Child("volume"), 0.0f, 1.0f,
-                                           instrument.volume)) {
+        if (auto error = detail::ReadFloat(*it, where.Child("volume"), 0.0f, 1.0f, instrument.volume)) {
             return error;
         }
     }
@@ -93,8 +88,7 @@ std::optional<LoadError> ParseInstrument(const Json& value, const Where& where,
 }
 
 std::optional<LoadError> ParsePattern(const Json& value, const Where& where,
-                                      const std::map<std::string, int>& instruments,
-                                      Pattern& pattern) {
+                                      const std::map<std::string, int>& instruments, Pattern& pattern) {
     if (!value.is_object() || value.empty()) {
         return where.Fail("must be an object of tracks, one per instrument name");
     }
@@ -113,9 +107,8 @@ std::optional<LoadError> ParsePattern(const Json& value, const Where& where,
             firstTrack = trackWhere.pointer;
             pattern.steps = steps;
         } else if (steps != pattern.steps) {
-            return trackWhere.Fail("has " + std::to_string(steps) + " steps but " + firstTrack +
-                                   " has " + std::to_string(pattern.steps) +
-                                   "; the tracks of a pattern must be equally long");
+            return trackWhere.Fail("has " + std::to_string(steps) + " steps but " + firstTrack + " has " +
+                                   std::to_string(pattern.steps) + "; the tracks of a pattern must be equally long");
         }
         pattern.tracks.push_back(std::move(track));
     }
@@ -124,9 +117,8 @@ std::optional<LoadError> ParsePattern(const Json& value, const Where& where,
 
 LoadResult<MusicDefinition> MusicFromJson(const Json& root, const Where& where) {
     MusicDefinition music;
-    if (auto error = detail::CheckObject(root, where, {"comment", "tempo", "stepsPerBeat", "volume",
-                                                       "loop", "instruments", "patterns",
-                                                       "order"})) {
+    if (auto error = detail::CheckObject(
+            root, where, {"comment", "tempo", "stepsPerBeat", "volume", "loop", "instruments", "patterns", "order"})) {
         return *error;
     }
     if (const auto it = root.find("tempo"); it != root.end()) {
@@ -164,8 +156,7 @@ LoadResult<MusicDefinition> MusicFromJson(const Json& root, const Where& where) 
     for (const auto& item : instruments.items()) {
         Instrument instrument;
         instrument.name = item.key();
-        if (auto error = ParseInstrument(item.value(), instrumentsWhere.Child(item.key()),
-                                         instrument)) {
+        if (auto error = ParseInstrument(item.value(), instrumentsWhere.Child(item.key()), instrument)) {
             return *error;
         }
         instrumentIndex[item.key()] = static_cast<int>(music.instruments.size());
@@ -181,8 +172,7 @@ LoadResult<MusicDefinition> MusicFromJson(const Json& root, const Where& where) 
     for (const auto& item : patterns.items()) {
         Pattern pattern;
         pattern.name = item.key();
-        if (auto error = ParsePattern(item.value(), patternsWhere.Child(item.key()),
-                                      instrumentIndex, pattern)) {
+        if (auto error = ParsePattern(item.value(), patternsWhere.Child(item.key()), instrumentIndex, pattern)) {
             return *error;
         }
         patternIndex[item.key()] = static_cast<int>(music.patterns.size());
@@ -195,16 +185,14 @@ LoadResult<MusicDefinition> MusicFromJson(const Json& root, const Where& where) 
         return orderWhere.Fail("must be a list of pattern names, at least one");
     }
     for (std::size_t i = 0; i < order.size(); ++i) {
-        const auto found = order[i].is_string() ? patternIndex.find(order[i].get<std::string>())
-                                                : patternIndex.end();
+        const auto found = order[i].is_string() ? patternIndex.find(order[i].get<std::string>()) : patternIndex.end();
         if (found == patternIndex.end()) {
             return orderWhere.Child(i).Fail("must name a pattern in /patterns");
         }
         music.order.push_back(found->second);
         // Checked as the order grows, so a runaway order cannot overflow the step count.
         if (music.LengthSeconds() > kMaxMusicSeconds) {
-            return orderWhere.Fail("plays for more than " +
-                                   detail::FormatNumber(kMaxMusicSeconds) + " seconds");
+            return orderWhere.Fail("plays for more than " + detail::FormatNumber(kMaxMusicSeconds) + " seconds");
         }
     }
     return music;
@@ -222,8 +210,7 @@ int MusicDefinition::TotalSteps() const {
     return steps;
 }
 
-LoadResult<MusicDefinition> ParseMusicDefinition(std::string_view jsonText,
-                                                 std::string_view fileName) {
+LoadResult<MusicDefinition> ParseMusicDefinition(std::string_view jsonText, std::string_view fileName) {
     try {
         Json document;
         if (auto error = detail::ParseDocument(jsonText, fileName, document)) return *error;

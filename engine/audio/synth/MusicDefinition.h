@@ -65,8 +65,7 @@ inline constexpr double kMaxMusicSeconds = 600.0;
 
 /// Parses a music definition. Errors name the file, the JSON pointer and the reason (for a bad
 /// note, also its position in the track). Never throws.
-LoadResult<MusicDefinition> ParseMusicDefinition(std::string_view jsonText,
-                                                 std::string_view fileName = {});
+LoadResult<MusicDefinition> ParseMusicDefinition(std::string_view jsonText, std::string_view fileName = {});
 LoadResult<MusicDefinition> LoadMusicDefinition(const std::filesystem::path& file);
 
 }  // namespace engine::synth

@@ -22,13 +22,12 @@ struct Run {
     float rightGain;
 };
 
-void AddScaled(const float* __restrict samples, std::size_t count, float gain,
-               float* __restrict out) {
+void AddScaled(const float* __restrict samples, std::size_t count, float gain, float* __restrict out) {
     for (std::size_t i = 0; i < count; ++i) out[i] += samples[i] * gain;
 }
 
-void AddScaled(const float* __restrict samples, std::size_t count, float leftGain,
-               float rightGain, float* __restrict left, float* __restrict right) {
+void AddScaled(const float* __restrict samples, std::size_t count, float leftGain, float rightGain,
+               float* __restrict left, float* __restrict right) {
     for (std::size_t i = 0; i < count; ++i) {
         left[i] += samples[i] * leftGain;
         right[i] += samples[i] * rightGain;
@@ -66,8 +65,7 @@ public:
                 if (width == 1) {
                     AddScaled(run.samples, run.count, run.leftGain, left.data() + at);
                 } else {
-                    AddScaled(run.samples, run.count, run.leftGain, run.rightGain,
-                              left.data() + at, right.data() + at);
+                    AddScaled(run.samples, run.count, run.leftGain, run.rightGain, left.data() + at, right.data() + at);
                 }
             }
             float* const mix = window.data();
@@ -137,14 +135,12 @@ private:
     }
 
     // Samples [sample, ...) of the note land on frames [begin, end).
-    void Place(const MixPlan::Placement& p, std::size_t sample, std::size_t begin,
-               std::size_t end) {
+    void Place(const MixPlan::Placement& p, std::size_t sample, std::size_t begin, std::size_t end) {
         const float* const samples = notes_[static_cast<std::size_t>(p.note)];
         while (begin < end) {
             const std::size_t w = begin / kWindowFrames;
             const std::size_t stop = std::min(end, (w + 1) * kWindowFrames);
-            windows_[w].push_back(
-                Run{samples + sample, stop - begin, begin, p.leftGain, p.rightGain});
+            windows_[w].push_back(Run{samples + sample, stop - begin, begin, p.leftGain, p.rightGain});
             sample += stop - begin;
             begin = stop;
         }

@@ -40,12 +40,10 @@ std::optional<detail::MixPlan> Plan(const MusicDefinition& music, int sampleRate
         if (patternIndex < 0 || patternIndex >= static_cast<int>(music.patterns.size())) continue;
         const Pattern& pattern = music.patterns[static_cast<std::size_t>(patternIndex)];
         for (const Track& track : pattern.tracks) {
-            if (track.instrument < 0 ||
-                track.instrument >= static_cast<int>(music.instruments.size())) {
+            if (track.instrument < 0 || track.instrument >= static_cast<int>(music.instruments.size())) {
                 continue;
             }
-            const Instrument& instrument =
-                music.instruments[static_cast<std::size_t>(track.instrument)];
+            const Instrument& instrument = music.instruments[static_cast<std::size_t>(track.instrument)];
             // Balance law: the centre keeps full level on both sides, so a centred part sounds
             // the same in mono and stereo. Mono ignores the pan.
             const float pan = channels == 1 ? 0.0f : std::clamp(instrument.pan, -1.0f, 1.0f);
@@ -54,19 +52,16 @@ std::optional<detail::MixPlan> Plan(const MusicDefinition& music, int sampleRate
             const float rightGain = channels == 1 ? 0.0f : gain * std::min(1.0f, 1.0f + pan);
             for (const NoteEvent& note : track.notes) {
                 const int steps = instrument.hold ? note.length : 0;
-                auto [entry, added] = known.try_emplace(
-                    std::make_tuple(track.instrument, note.note, steps),
-                    static_cast<int>(plan.notes.size()));
+                auto [entry, added] = known.try_emplace(std::make_tuple(track.instrument, note.note, steps),
+                                                        static_cast<int>(plan.notes.size()));
                 if (added) {
                     float sustain = instrument.voice.envelope.sustain;
                     if (instrument.hold) {
                         // The voice sustains for the note, then releases.
                         const double held = note.length * music.StepSeconds();
-                        sustain = static_cast<float>(
-                            std::max(0.0, held - instrument.voice.envelope.attack));
+                        sustain = static_cast<float>(std::max(0.0, held - instrument.voice.envelope.attack));
                     }
-                    plan.notes.push_back(
-                        {track.instrument, {static_cast<float>(NoteFrequency(note.note)), sustain}});
+                    plan.notes.push_back({track.instrument, {static_cast<float>(NoteFrequency(note.note)), sustain}});
                 }
                 // Each start is rounded from the exact time, so timing never drifts over a song.
                 const auto start = static_cast<std::size_t>(
@@ -94,15 +89,13 @@ std::vector<float> RenderMusic(const MusicDefinition& music, int sampleRate, int
     std::vector<float> out;
     out.reserve(plan->length * static_cast<std::size_t>(channels));
     PreferHugePages(out.data(), out.capacity() * sizeof(float));
-    const std::size_t frames = detail::MixWindows(*plan, [&](std::span<const float> window) {
-        out.insert(out.end(), window.begin(), window.end());
-    });
+    const std::size_t frames = detail::MixWindows(
+        *plan, [&](std::span<const float> window) { out.insert(out.end(), window.begin(), window.end()); });
     out.resize(frames * static_cast<std::size_t>(channels));
     return out;
 }
 
-std::vector<std::int16_t> RenderMusicPcm16(const MusicDefinition& music, int sampleRate,
-                                           int channels) {
+std::vector<std::int16_t> RenderMusicPcm16(const MusicDefinition& music, int sampleRate, int channels) {
     const std::optional<detail::MixPlan> plan = Plan(music, sampleRate, channels);
     if (!plan) return {};
     std::vector<std::int16_t> out;

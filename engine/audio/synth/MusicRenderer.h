@@ -21,8 +21,7 @@
 
 namespace engine::synth {
 
-std::vector<float> RenderMusic(const MusicDefinition& music, int sampleRate = kDefaultSampleRate,
-                               int channels = 2);
+std::vector<float> RenderMusic(const MusicDefinition& music, int sampleRate = kDefaultSampleRate, int channels = 2);
 
 /// Frames of one pass through the order at `sampleRate`: exactly the frames RenderMusic gives a
 /// looping piece (0 when it would give none), known without rendering anything. A piece that
@@ -31,7 +30,7 @@ std::size_t PassFrames(const MusicDefinition& music, int sampleRate = kDefaultSa
 
 /// RenderMusic's samples converted to 16 bits as ConvertToPcm16 does, made without ever holding
 /// the whole piece in floats: what the clip library loads. The same contract otherwise.
-std::vector<std::int16_t> RenderMusicPcm16(const MusicDefinition& music,
-                                           int sampleRate = kDefaultSampleRate, int channels = 2);
+std::vector<std::int16_t> RenderMusicPcm16(const MusicDefinition& music, int sampleRate = kDefaultSampleRate,
+                                           int channels = 2);
 
 }  // namespace engine::synth

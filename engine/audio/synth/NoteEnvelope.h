@@ -30,26 +30,22 @@ struct NoteShape {
 // The envelope's three segments are straight lines, done in loops the compiler vectorises (the
 // sample index runs as an int, which SSE2 can convert); the few samples near the ends that
 // also carry a declick or the stop fade are then worked out again one by one.
-inline void ShapeNote(const NoteShape& note, double volume, double punch, long stopFade,
-                      long from, long to, const double* samples, float* out) {
+inline void ShapeNote(const NoteShape& note, double volume, double punch, long stopFade, long from, long to,
+                      const double* samples, float* out) {
     if (from >= to) return;
     const auto segment = [&](long begin, long end, auto&& gainAt) {
         begin = std::max(begin, from);
         end = std::min(end, to);
         for (long n = begin; n < end; ++n) {
-            out[n - from] =
-                static_cast<float>(samples[n - from] * (gainAt(static_cast<int>(n)) * volume));
+            out[n - from] = static_cast<float>(samples[n - from] * (gainAt(static_cast<int>(n)) * volume));
         }
     };
     const int attack = static_cast<int>(note.attack);
     const int held = static_cast<int>(note.attack + note.sustain);
     segment(0, note.attack, [&](int n) { return static_cast<double>(n) * note.perAttack; });
-    segment(note.attack, held, [&](int n) {
-        return 1.0 + punch * (1.0 - static_cast<double>(n - attack) * note.perSustain);
-    });
-    segment(held, note.total, [&](int n) {
-        return 1.0 - static_cast<double>(n - held) * note.perDecay;
-    });
+    segment(note.attack, held,
+            [&](int n) { return 1.0 + punch * (1.0 - static_cast<double>(n - attack) * note.perSustain); });
+    segment(held, note.total, [&](int n) { return 1.0 - static_cast<double>(n - held) * note.perDecay; });
 
     const auto exact = [&](long n) {
         double gain = note.Envelope(n, punch) * volume;

@@ -32,8 +32,7 @@ std::optional<int> ParseNoteName(std::string_view name) {
 double NoteFrequency(int midiNote) { return 440.0 * std::exp2((midiNote - 69) / 12.0); }
 
 std::string NoteName(int midiNote) {
-    constexpr std::array<const char*, 12> kNames = {"C",  "C#", "D",  "D#", "E",  "F",
-                                                    "F#", "G",  "G#", "A",  "A#", "B"};
+    constexpr std::array<const char*, 12> kNames = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
     const int octave = (midiNote >= 0 ? midiNote / 12 : (midiNote - 11) / 12) - 1;
     const int semitone = ((midiNote % 12) + 12) % 12;
     return std::string(kNames[static_cast<std::size_t>(semitone)]) + std::to_string(octave);

@@ -38,12 +38,12 @@ float ToDbfs(float amplitude);
 
 struct PcmStats {
     double seconds = 0.0;
-    float peak = 0.0f;        ///< largest |sample|
+    float peak = 0.0f;  ///< largest |sample|
     float peakDbfs = -120.0f;
     float rms = 0.0f;
     float rmsDbfs = -120.0f;
-    bool silent = true;       ///< peak below kSilenceDbfs
-    bool clipping = false;    ///< some sample at or beyond full scale (would be cut at int16)
+    bool silent = true;            ///< peak below kSilenceDbfs
+    bool clipping = false;         ///< some sample at or beyond full scale (would be cut at int16)
     double limitedFraction = 0.0;  ///< share of samples above kSoftKnee (squashed by the limiter)
 };
 

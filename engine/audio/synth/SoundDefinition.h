@@ -29,10 +29,10 @@ struct SoundDefinition {
         float decay = 0.2f;    ///< seconds from full level to silence
     };
     struct Frequency {
-        float start = 440.0f;    ///< Hz at the start (and after each retrigger)
-        float min = 0.0f;        ///< Hz; a falling pitch below this ends the sound (0 = never)
-        float slide = 0.0f;      ///< octaves per second the pitch moves
-        float deltaSlide = 0.0f; ///< octaves per second squared: how fast the slide itself changes
+        float start = 440.0f;     ///< Hz at the start (and after each retrigger)
+        float min = 0.0f;         ///< Hz; a falling pitch below this ends the sound (0 = never)
+        float slide = 0.0f;       ///< octaves per second the pitch moves
+        float deltaSlide = 0.0f;  ///< octaves per second squared: how fast the slide itself changes
     };
     struct Vibrato {
         float depth = 0.0f;  ///< semitones either side of the pitch
@@ -78,8 +78,7 @@ struct SoundDefinition {
 
 /// Parses a definition from JSON text. Unknown keys, wrong types and values outside their range
 /// are errors naming `fileName`, the JSON pointer and the reason. Never throws.
-LoadResult<SoundDefinition> ParseSoundDefinition(std::string_view jsonText,
-                                                 std::string_view fileName = {});
+LoadResult<SoundDefinition> ParseSoundDefinition(std::string_view jsonText, std::string_view fileName = {});
 /// Reads and parses a file; an unreadable file is an error like any other. Never throws.
 LoadResult<SoundDefinition> LoadSoundDefinition(const std::filesystem::path& file);
 

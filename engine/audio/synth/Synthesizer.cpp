@@ -8,9 +8,7 @@
 namespace engine::synth {
 
 namespace {
-bool RateSupported(int sampleRate) {
-    return sampleRate >= kMinSampleRate && sampleRate <= kMaxSampleRate;
-}
+bool RateSupported(int sampleRate) { return sampleRate >= kMinSampleRate && sampleRate <= kMaxSampleRate; }
 }  // namespace
 
 std::vector<float> Synthesize(const SoundDefinition& definition, int sampleRate) {
@@ -45,8 +43,7 @@ std::vector<float> InstrumentSynthesizer::Note(float frequency, float sustain) {
     return out;
 }
 
-std::vector<std::vector<float>> InstrumentSynthesizer::Notes(
-    std::span<const NoteRequest> requests) {
+std::vector<std::vector<float>> InstrumentSynthesizer::Notes(std::span<const NoteRequest> requests) {
     std::vector<std::vector<float>> out(requests.size());
     std::vector<float*> outputs;
     for (std::size_t i = 0; i < requests.size(); ++i) {
@@ -79,8 +76,8 @@ std::vector<std::size_t> InstrumentSynthesizer::RenderNotes(std::span<const Note
     for (; next + 1 < order.size(); next += 2) {
         const std::size_t a = order[next];
         const std::size_t b = order[next + 1];
-        const auto made = detail::RenderVoicePair(notes[a], notes[b], sampleRate_, tables_.get(),
-                                                  outputs[a], outputs[b]);
+        const auto made = detail::RenderVoicePair(notes[a], notes[b], sampleRate_, tables_.get(), outputs[a],
+                                                  outputs[b]);
         lengths[a] = made[0];
         lengths[b] = made[1];
     }

@@ -23,8 +23,7 @@ inline constexpr int kDefaultSampleRate = 44100;
 inline constexpr int kMinSampleRate = 8000;
 inline constexpr int kMaxSampleRate = 192000;
 
-std::vector<float> Synthesize(const SoundDefinition& definition,
-                              int sampleRate = kDefaultSampleRate);
+std::vector<float> Synthesize(const SoundDefinition& definition, int sampleRate = kDefaultSampleRate);
 
 namespace detail {
 struct VoiceTables;
@@ -42,8 +41,7 @@ public:
         float sustain = 0.0f;      ///< seconds, envelope.sustain of the note
     };
 
-    explicit InstrumentSynthesizer(const SoundDefinition& voice,
-                                   int sampleRate = kDefaultSampleRate);
+    explicit InstrumentSynthesizer(const SoundDefinition& voice, int sampleRate = kDefaultSampleRate);
     ~InstrumentSynthesizer();
     InstrumentSynthesizer(InstrumentSynthesizer&&) noexcept;
     InstrumentSynthesizer& operator=(InstrumentSynthesizer&&) noexcept;
@@ -58,8 +56,7 @@ public:
     std::size_t MaxLength(const NoteRequest& request) const;
     /// Notes() into memory of the caller's: outputs[i] has room for MaxLength(requests[i])
     /// samples. Returns each note's length.
-    std::vector<std::size_t> RenderNotes(std::span<const NoteRequest> requests,
-                                         std::span<float* const> outputs);
+    std::vector<std::size_t> RenderNotes(std::span<const NoteRequest> requests, std::span<float* const> outputs);
 
 private:
     SoundDefinition Definition(const NoteRequest& request) const;

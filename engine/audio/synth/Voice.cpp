@@ -52,10 +52,13 @@ public:
     using Lengths = std::array<std::size_t, kNotes>;
 
     // notes[0] gives everything the notes share; each gives its own pitch and sustain.
-    Voice(const std::array<const SoundDefinition*, kNotes>& notes, int sampleRate,
-          VoiceTables* tables)
-        : d_(*notes[0]), rate_(sampleRate), tables_(tables), noise_(d_.seed),
-          lowShape_(d_.lowPass, sampleRate), highShape_(d_.highPass, sampleRate) {
+    Voice(const std::array<const SoundDefinition*, kNotes>& notes, int sampleRate, VoiceTables* tables)
+        : d_(*notes[0]),
+          rate_(sampleRate),
+          tables_(tables),
+          noise_(d_.seed),
+          lowShape_(d_.lowPass, sampleRate),
+          highShape_(d_.highPass, sampleRate) {
         for (int i = 0; i < kNotes; ++i) {
             const SoundDefinition& d = *notes[static_cast<std::size_t>(i)];
             NoteShape& note = notes_[static_cast<std::size_t>(i)];
@@ -85,11 +88,9 @@ public:
             while (size < static_cast<std::size_t>(kFlangerMaxMs * 0.001 * rate_) + 4) size <<= 1;
             delayLine_.assign(size, typename L::Float{});
         }
-        pitchMoves_ = d_.frequency.slide != 0.0f || d_.frequency.deltaSlide != 0.0f ||
-                      d_.vibrato.depth > 0.0f || d_.arpeggio.semitones != 0.0f ||
-                      retriggerPeriod_ > 0;
-        filtersSweep_ = (lowShape_.Enabled() && lowShape_.Sweeps()) ||
-                        (highShape_.Enabled() && highShape_.Sweeps());
+        pitchMoves_ = d_.frequency.slide != 0.0f || d_.frequency.deltaSlide != 0.0f || d_.vibrato.depth > 0.0f ||
+                      d_.arpeggio.semitones != 0.0f || retriggerPeriod_ > 0;
+        filtersSweep_ = (lowShape_.Enabled() && lowShape_.Sweeps()) || (highShape_.Enabled() && highShape_.Sweeps());
         lowCoefficients_ = lowShape_.At(0.0);
         highCoefficients_ = highShape_.At(0.0);
         // The saw crosses zero mid-period; starting there spares the onset a jump to -1.
@@ -113,8 +114,7 @@ private:
     // One loop per combination of flanger (4), low-pass (2) and high-pass (1).
     template <Waveform kWave>
     Lengths RenderAs(const Outputs& out) {
-        const int stages = (flangerOn_ ? 4 : 0) | (lowShape_.Enabled() ? 2 : 0) |
-                           (highShape_.Enabled() ? 1 : 0);
+        const int stages = (flangerOn_ ? 4 : 0) | (lowShape_.Enabled() ? 2 : 0) | (highShape_.Enabled() ? 1 : 0);
         switch (stages) {
             case 0: return RenderWith<kWave, 0>(out);
             case 1: return RenderWith<kWave, 1>(out);
@@ -157,15 +157,13 @@ private:
                 const long end = std::min(to, note.end);
                 if (from >= end) continue;
                 float* const shaped = out[static_cast<std::size_t>(i)] + from;
-                ShapeNote(note, d_.volume, d_.envelope.punch, stopFade_, from, end, samples[i],
-                          shaped);
+                ShapeNote(note, d_.volume, d_.envelope.punch, stopFade_, from, end, samples[i], shaped);
                 SoftLimitAll({shaped, static_cast<std::size_t>(end - from)});
             }
         }
         Lengths lengths{};
         for (int i = 0; i < kNotes; ++i) {
-            lengths[static_cast<std::size_t>(i)] =
-                static_cast<std::size_t>(notes_[static_cast<std::size_t>(i)].end);
+            lengths[static_cast<std::size_t>(i)] = static_cast<std::size_t>(notes_[static_cast<std::size_t>(i)].end);
         }
         return lengths;
     }
@@ -248,15 +246,13 @@ void Voice<kNotes>::Generate(long from, long to, D* block) {
         if ((n % kPitchUpdateInterval == 0 || restarted) && (pitchMoves_ || n == 0)) {
             UpdatePitch(n);
         }
-        const long spanEnd = std::min({(n / pitchInterval + 1) * pitchInterval,
-                                       (n / filterInterval + 1) * filterInterval,
-                                       nextRetrigger_, to});
+        const long spanEnd = std::min(
+            {(n / pitchInterval + 1) * pitchInterval, (n / filterInterval + 1) * filterInterval, nextRetrigger_, to});
         const long count = spanEnd - n;
         D* const span = block + (n - from);
         // One loop for the whole chain, so the oscillator's work runs alongside the filters'
         // long chains of dependent arithmetic instead of after them.
-        Oscillator<kWave, L> oscillator{increment_,  phase_, pitch_.duty,
-                                        d_.duty.sweep * secondsPerSample_,
+        Oscillator<kWave, L> oscillator{increment_, phase_, pitch_.duty, d_.duty.sweep * secondsPerSample_,
                                         noiseSlot_, noise_, noiseValue_};
         FilterState<L> low = low_;
         FilterState<L> high = high_;
@@ -379,15 +375,12 @@ std::size_t VoiceLength(const SoundDefinition& clamped, int sampleRate) {
     return static_cast<std::size_t>(std::max(total, 0L));
 }
 
-std::size_t RenderVoice(const SoundDefinition& clamped, int sampleRate, VoiceTables* tables,
-                        float* out) {
+std::size_t RenderVoice(const SoundDefinition& clamped, int sampleRate, VoiceTables* tables, float* out) {
     return Voice<1>({&clamped}, sampleRate, tables).Render({out})[0];
 }
 
-std::array<std::size_t, 2> RenderVoicePair(const SoundDefinition& first,
-                                           const SoundDefinition& second, int sampleRate,
-                                           VoiceTables* tables, float* firstOut,
-                                           float* secondOut) {
+std::array<std::size_t, 2> RenderVoicePair(const SoundDefinition& first, const SoundDefinition& second, int sampleRate,
+                                           VoiceTables* tables, float* firstOut, float* secondOut) {
     return Voice<2>({&first, &second}, sampleRate, tables).Render({firstOut, secondOut});
 }
 

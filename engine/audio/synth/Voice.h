@@ -27,15 +27,12 @@ std::size_t VoiceLength(const SoundDefinition& clamped, int sampleRate);
 /// `out` (room for VoiceLength samples); returns how many samples the sound has.
 /// `tables` may be null (nothing shared). When given, it must only ever meet definitions that
 /// differ in frequency.start and envelope.sustain alone, at the same rate.
-std::size_t RenderVoice(const SoundDefinition& clamped, int sampleRate, VoiceTables* tables,
-                        float* out);
+std::size_t RenderVoice(const SoundDefinition& clamped, int sampleRate, VoiceTables* tables, float* out);
 
 /// Two notes of one instrument at once, side by side in each register: each gets the samples
 /// RenderVoice would give it. Both must be clamped and differ in frequency.start and
 /// envelope.sustain alone; they cost little more than the longer of the two alone.
-std::array<std::size_t, 2> RenderVoicePair(const SoundDefinition& first,
-                                           const SoundDefinition& second, int sampleRate,
-                                           VoiceTables* tables, float* firstOut,
-                                           float* secondOut);
+std::array<std::size_t, 2> RenderVoicePair(const SoundDefinition& first, const SoundDefinition& second, int sampleRate,
+                                           VoiceTables* tables, float* firstOut, float* secondOut);
 
 }  // namespace engine::synth::detail

@@ -47,16 +47,15 @@ public:
     };
 
     FilterShape(const SoundDefinition::Filter& settings, double sampleRate)
-        : settings_(settings), sampleRate_(sampleRate),
-          damping_(1.41421356 * (1.0 - 0.93 * settings.resonance)) {}
+        : settings_(settings), sampleRate_(sampleRate), damping_(1.41421356 * (1.0 - 0.93 * settings.resonance)) {}
     bool Enabled() const { return settings_.cutoff > 0.0f; }
     bool Sweeps() const { return settings_.sweep != 0.0f; }
     double Damping() const { return damping_; }
 
     /// The coefficients for the cutoff at `seconds` into the sound.
     Coefficients At(double seconds) const {
-        const double cutoff = std::clamp(settings_.cutoff * std::exp2(settings_.sweep * seconds),
-                                         10.0, 0.49 * sampleRate_);
+        const double cutoff = std::clamp(settings_.cutoff * std::exp2(settings_.sweep * seconds), 10.0,
+                                         0.49 * sampleRate_);
         const double g = std::tan(kTwoPi * 0.5 * cutoff / sampleRate_);
         Coefficients c;
         c.a1 = 1.0 / (1.0 + g * (g + damping_));
@@ -91,8 +90,7 @@ struct FilterState {
 
 // Smooths the step of a square or saw edge over two samples, so high notes do not alias badly.
 template <typename L>
-[[gnu::always_inline]] inline typename L::Double PolyBlep(typename L::Double t,
-                                                          typename L::Double dt) {
+[[gnu::always_inline]] inline typename L::Double PolyBlep(typename L::Double t, typename L::Double dt) {
     if constexpr (L::kCount == 1) {
         if (t < dt) {
             const double x = t / dt;
@@ -109,8 +107,7 @@ template <typename L>
         if (!L::Any(rising | falling)) return L::Splat(0.0);  // the usual case: mid-period
         const auto x = t / dt;
         const auto y = (t - 1.0) / dt;
-        return L::Select(rising, x + x - x * x - 1.0,
-                         L::Select(falling, y * y + y + y + 1.0, L::Splat(0.0)));
+        return L::Select(rising, x + x - x * x - 1.0, L::Select(falling, y * y + y + y + 1.0, L::Splat(0.0)));
     }
 }
 
@@ -136,14 +133,20 @@ template <typename L>
     const auto r = (x - k * kHalfPiHigh) - k * kHalfPiLow;
     const auto z = r * r;
     const auto sine = [&] {
-        return r + r * z * (-1.0 / 6.0 + z * (1.0 / 120.0 + z * (-1.0 / 5040.0 + z * (
-                   1.0 / 362880.0 + z * (-1.0 / 39916800.0 + z * (1.0 / 6227020800.0 +
-                   z * (-1.0 / 1307674368000.0)))))));
+        return r + r * z *
+                       (-1.0 / 6.0 +
+                        z * (1.0 / 120.0 +
+                             z * (-1.0 / 5040.0 + z * (1.0 / 362880.0 +
+                                                       z * (-1.0 / 39916800.0 + z * (1.0 / 6227020800.0 +
+                                                                                     z * (-1.0 / 1307674368000.0)))))));
     };
     const auto cosine = [&] {
-        return 1.0 + z * (-0.5 + z * (1.0 / 24.0 + z * (-1.0 / 720.0 + z * (1.0 / 40320.0 +
-                   z * (-1.0 / 3628800.0 + z * (1.0 / 479001600.0 + z * (
-                   -1.0 / 87178291200.0 + z * (1.0 / 20922789888000.0))))))));
+        return 1.0 + z * (-0.5 + z * (1.0 / 24.0 +
+                                      z * (-1.0 / 720.0 +
+                                           z * (1.0 / 40320.0 +
+                                                z * (-1.0 / 3628800.0 +
+                                                     z * (1.0 / 479001600.0 + z * (-1.0 / 87178291200.0 +
+                                                                                   z * (1.0 / 20922789888000.0))))))));
     };
     if constexpr (L::kCount == 1) {
         const double value = (quarter & 1) == 0 ? sine() : cosine();

@@ -38,9 +38,7 @@ DrawWorkers::~DrawWorkers() {
     for (std::thread& t : threads_) t.join();
 }
 
-int DrawWorkers::Suggested(int cap) {
-    return std::clamp(UsableCores(), 1, std::max(1, cap));
-}
+int DrawWorkers::Suggested(int cap) { return std::clamp(UsableCores(), 1, std::max(1, cap)); }
 
 void DrawWorkers::Take(std::unique_lock<std::mutex>& lock) {
     while (next_ < count_) {
@@ -64,7 +62,8 @@ void DrawWorkers::Loop() {
             // away whenever another thread wants it.
             lock.unlock();
             const auto until = std::chrono::steady_clock::now() + kAwake;
-            while (round_.load() == seen && !stop_ && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+            while (round_.load() == seen && !stop_ && std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
             lock.lock();
             if (round_ == seen) continue;
         }

@@ -57,8 +57,10 @@ SdlBackend::~SdlBackend() {
 SDL_Rect SdlBackend::Playfield() const {
     if (playfield_.w > 0 && playfield_.h > 0) return playfield_;
     int w = 0, h = 0;
-    if (ownSurface_) w = ownSurface_->w, h = ownSurface_->h;
-    else SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (ownSurface_)
+        w = ownSurface_->w, h = ownSurface_->h;
+    else
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
     return {0, 0, w, h};
 }
 
@@ -177,10 +179,12 @@ void SdlBackend::DrawSoftware(const RenderFrame& frame) {
             if (shown_) SDL_DestroyTexture(shown_);
             if (canvas_) SDL_FreeSurface(canvas_);
             canvas_ = SDL_CreateRGBSurfaceWithFormat(0, field.w, field.h, 32, SDL_PIXELFORMAT_ARGB8888);
-            shown_ = canvas_ ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, field.w, field.h)
+            shown_ = canvas_ ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                                 field.w, field.h)
                              : nullptr;
             if (!shown_) {
-                if (reported_.insert("no canvas").second) Log("Render: cannot make the window's canvas: ", SDL_GetError());
+                if (reported_.insert("no canvas").second)
+                    Log("Render: cannot make the window's canvas: ", SDL_GetError());
                 if (canvas_) SDL_FreeSurface(canvas_);
                 canvas_ = nullptr;
                 return;
@@ -195,8 +199,8 @@ void SdlBackend::DrawSoftware(const RenderFrame& frame) {
     // Bars and what no pass clears are black, unless the first pass clears all of it anyway.
     const bool covered = !frame.passes.empty() && frame.passes.front().clear && frame.passes.front().viewport.x <= 0 &&
                          frame.passes.front().viewport.y <= 0 && frame.passes.front().viewport.w >= frame.size.x &&
-                         frame.passes.front().viewport.h >= frame.size.y && at.x == 0 && at.y == 0 &&
-                         at.w == into->w && at.h == into->h;
+                         frame.passes.front().viewport.h >= frame.size.y && at.x == 0 && at.y == 0 && at.w == into->w &&
+                         at.h == into->h;
     if (!covered)
         for (int y = 0; y < into->h; ++y) std::fill(base + y * pitch, base + y * pitch + into->w, 0xff000000u);
     const RasterTarget canvas{base + at.y * pitch + at.x, pitch, at.w, at.h};
@@ -301,7 +305,9 @@ SDL_Surface* SdlBackend::ReadPlayfield(std::string& error) {
             return nullptr;
         }
         for (int y = 0; y < at.h; ++y) {
-            const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(from->pixels) + (at.y + y) * from->pitch) + at.x;
+            const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(from->pixels) +
+                                                                (at.y + y) * from->pitch) +
+                              at.x;
             auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
             for (int x = 0; x < at.w; ++x) dst[x] = Unpremultiply(src[x]);
         }
@@ -341,12 +347,14 @@ bool SdlBackend::ReadPixel(int x, int y, SDL_Color& out) {
         SDL_Surface* from = ownSurface_ ? ownSurface_ : canvas_;
         const int fx = ownSurface_ ? field.x + x : x, fy = ownSurface_ ? field.y + y : y;
         if (!from || fx >= from->w || fy >= from->h) return false;
-        pixel = Unpremultiply(reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(from->pixels) + fy * from->pitch)[fx]);
+        pixel = Unpremultiply(
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(from->pixels) + fy * from->pitch)[fx]);
     } else {
         SDL_Rect one{field.x + x, field.y + y, 1, 1};
         if (SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) return false;
     }
-    out = {static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8), static_cast<uint8_t>(pixel), static_cast<uint8_t>(pixel >> 24)};
+    out = {static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8), static_cast<uint8_t>(pixel),
+           static_cast<uint8_t>(pixel >> 24)};
     return true;
 }
 

@@ -98,8 +98,8 @@ private:
     SDL_Texture* target_ = nullptr;      // offscreen Accelerated: what the renderer draws into
     bool ownsRenderer_ = false;
     bool ownsVideo_ = false;
-    SDL_Surface* canvas_ = nullptr;      // window Software: the playfield, drawn by the compositor
-    SDL_Texture* shown_ = nullptr;       // window Software: the canvas on its way to the window
+    SDL_Surface* canvas_ = nullptr;  // window Software: the playfield, drawn by the compositor
+    SDL_Texture* shown_ = nullptr;   // window Software: the canvas on its way to the window
     bool suspended_ = false;
     SDL_Rect playfield_{0, 0, 0, 0};
     SoftRaster raster_;

@@ -36,10 +36,12 @@ std::unique_ptr<SdlBackend> CreateAccelerated(int width, int height, std::string
         return nullptr;
     }
     SDL_Window* window = SDL_CreateWindow("offscreen", 0, 0, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-    SDL_Renderer* renderer =
-        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
-    SDL_Texture* target =
-        renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height) : nullptr;
+    SDL_Renderer* renderer = window
+                                 ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
+                                 : nullptr;
+    SDL_Texture* target = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                                       width, height)
+                                   : nullptr;
     if (!target || SDL_SetRenderTarget(renderer, target) != 0) {
         error = std::string("no accelerated offscreen renderer: ") + SDL_GetError();
         if (target) SDL_DestroyTexture(target);
@@ -78,7 +80,8 @@ FrameDrawing SdlBackend::SuggestedDrawing(SDL_Renderer* renderer, std::string& w
     return FrameDrawing::Geometry;
 }
 
-std::unique_ptr<SdlBackend> SdlBackend::CreateOffscreen(int width, int height, std::string& error, OffscreenRenderer kind) {
+std::unique_ptr<SdlBackend> SdlBackend::CreateOffscreen(int width, int height, std::string& error,
+                                                        OffscreenRenderer kind) {
     if (width <= 0 || height <= 0) {
         error = "an offscreen output needs a size";
         return nullptr;

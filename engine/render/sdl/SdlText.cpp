@@ -69,7 +69,8 @@ void Composite(SDL_Surface* dst, SDL_Surface* src, int x0, int y0, Color tint) {
             uint8_t* d = dp + dx * 4;
             const float da = d[3] / 255.0f;
             const float oa = sa + da * (1 - sa);
-            const float src3[3] = {sp[x * 4] / 255.0f * tint.r, sp[x * 4 + 1] / 255.0f * tint.g, sp[x * 4 + 2] / 255.0f * tint.b};
+            const float src3[3] = {sp[x * 4] / 255.0f * tint.r, sp[x * 4 + 1] / 255.0f * tint.g,
+                                   sp[x * 4 + 2] / 255.0f * tint.b};
             for (int k = 0; k < 3; ++k) {
                 const float v = (src3[k] * sa + d[k] / 255.0f * da * (1 - sa)) / oa;
                 d[k] = static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -214,8 +215,14 @@ SDL_Surface* SdlText::Render(const TextBlock& block, std::string& error) {
                 if (!glyphs) continue;
                 int x = originX + alignX + p.x, y = originY + static_cast<int>(li) * lineSkip;
                 Color tint = p.color;
-                if (layer == Layer::Shadow) x += sx, y += sy, tint = {block.shadowColor.r, block.shadowColor.g, block.shadowColor.b, block.shadowColor.a * p.color.a};
-                if (layer == Layer::Outline) x -= pad, y -= pad, tint = {block.outlineColor.r, block.outlineColor.g, block.outlineColor.b, block.outlineColor.a * p.color.a};
+                if (layer == Layer::Shadow)
+                    x += sx, y += sy,
+                        tint = {block.shadowColor.r, block.shadowColor.g, block.shadowColor.b,
+                                block.shadowColor.a * p.color.a};
+                if (layer == Layer::Outline)
+                    x -= pad, y -= pad,
+                        tint = {block.outlineColor.r, block.outlineColor.g, block.outlineColor.b,
+                                block.outlineColor.a * p.color.a};
                 Composite(out, glyphs, x, y, tint);
                 SDL_FreeSurface(glyphs);
             }

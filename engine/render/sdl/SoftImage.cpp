@@ -56,7 +56,8 @@ SoftImage SoftImage::FromSurface(SDL_Surface* surface) {
     SoftImage image(argb->w, argb->h);
     SDL_LockSurface(argb);
     for (int y = 0; y < argb->h; ++y) {
-        const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                            y * argb->pitch);
         uint32_t* dst = image.Row(y);
         for (int x = 0; x < argb->w; ++x) dst[x] = Premultiply(src[x]);
     }
@@ -67,7 +68,8 @@ SoftImage SoftImage::FromSurface(SDL_Surface* surface) {
 }
 
 void SoftImage::UpdateOpaque() {
-    opaque_ = !pixels_.empty() && std::all_of(pixels_.begin(), pixels_.end(), [](uint32_t p) { return (p >> 24) == 255; });
+    opaque_ = !pixels_.empty() &&
+              std::all_of(pixels_.begin(), pixels_.end(), [](uint32_t p) { return (p >> 24) == 255; });
 }
 
 SoftImage SoftImage::Resampled(const TexelRect& part, int width, int height, bool mirrorX, bool mirrorY) const {

@@ -18,7 +18,8 @@ struct TexelRect {
 class SoftImage {
 public:
     SoftImage() = default;
-    SoftImage(int width, int height) : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height) {}
+    SoftImage(int width, int height)
+        : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height) {}
 
     /// A copy of any SDL surface, converted and premultiplied; empty when SDL cannot convert it.
     static SoftImage FromSurface(SDL_Surface* surface);

@@ -56,9 +56,7 @@ void SoftRaster::Draw(const RenderFrame& frame, const RasterTarget& canvas, cons
     Compile(frame, canvas, textures);
     // More bands than threads, so a thread that drew an easy band takes another.
     const int bands = threads_ == 1 ? 1 : std::min(canvas.height, threads_ * 4);
-    workers_->Run(bands, [&](int b) {
-        DrawBand(canvas, canvas.height * b / bands, canvas.height * (b + 1) / bands);
-    });
+    workers_->Run(bands, [&](int b) { DrawBand(canvas, canvas.height * b / bands, canvas.height * (b + 1) / bands); });
     Trim();
 }
 
@@ -92,7 +90,8 @@ void SoftRaster::Compile(const RenderFrame& frame, const RasterTarget& canvas, c
         for (uint32_t c = 0; c < pass.commandCount; ++c) {
             const DrawCommand& cmd = frame.commands[pass.firstCommand + c];
             PixelRect clip = viewport;
-            if (cmd.clip >= 0) clip = Intersect(clip, ToPixels(frame.clips[static_cast<std::size_t>(cmd.clip)], kx, ky, canvas));
+            if (cmd.clip >= 0)
+                clip = Intersect(clip, ToPixels(frame.clips[static_cast<std::size_t>(cmd.clip)], kx, ky, canvas));
             if (clip.Empty()) continue;
             const SoftImage* image = nullptr;
             if (cmd.texture) {
@@ -118,8 +117,7 @@ void SoftRaster::Compile(const RenderFrame& frame, const RasterTarget& canvas, c
                 if (!IsQuad(idx + i, vertexCount)) continue;
                 const DrawVertex* quad = vertices_ + cmd.firstVertex + idx[i];
                 flush(i);
-                if (CompileQuad(quad, cmd.texture, image, base))
-                    runStart = i + 6;
+                if (CompileQuad(quad, cmd.texture, image, base)) runStart = i + 6;
             }
             flush(count);
         }
@@ -128,7 +126,8 @@ void SoftRaster::Compile(const RenderFrame& frame, const RasterTarget& canvas, c
 
 bool SoftRaster::CompileQuad(const DrawVertex* q, TextureId texture, const SoftImage* image, const Op& base) {
     const bool upright = q[0].y == q[1].y && q[1].x == q[2].x && q[2].y == q[3].y && q[3].x == q[0].x;
-    const bool flat = SameColor(q[0].color, q[1].color) && SameColor(q[0].color, q[2].color) && SameColor(q[0].color, q[3].color);
+    const bool flat = SameColor(q[0].color, q[1].color) && SameColor(q[0].color, q[2].color) &&
+                      SameColor(q[0].color, q[3].color);
     const bool straight = q[0].v == q[1].v && q[1].u == q[2].u && q[2].v == q[3].v && q[3].u == q[0].u;
     if (!upright || !flat || !straight) return false;
     if (q[0].color.a == 0) return true;  // draws nothing
@@ -227,13 +226,17 @@ void SoftRaster::DrawBand(const RasterTarget& canvas, int bandY0, int bandY1) co
         const int n = x1 - x0;
         if (op.kind == Kind::Fill) {
             const uint32_t solid = op.mode == Mode::Replace
-                                       ? (uint32_t{op.color.a} << 24) | (uint32_t{op.color.r} << 16) | (uint32_t{op.color.g} << 8) | op.color.b
+                                       ? (uint32_t{op.color.a} << 24) | (uint32_t{op.color.r} << 16) |
+                                             (uint32_t{op.color.g} << 8) | op.color.b
                                        : sp::Solid(tint);
             for (int y = y0; y < y1; ++y) {
                 uint32_t* d = canvas.Row(y) + x0;
-                if (op.mode == Mode::Replace || (solid >> 24) == 255) std::fill(d, d + n, solid);
-                else if (op.mode == Mode::Over) softspans::OverSolid(d, solid, n);
-                else softspans::AddSolid(d, solid, n);
+                if (op.mode == Mode::Replace || (solid >> 24) == 255)
+                    std::fill(d, d + n, solid);
+                else if (op.mode == Mode::Over)
+                    softspans::OverSolid(d, solid, n);
+                else
+                    softspans::AddSolid(d, solid, n);
             }
             continue;
         }
@@ -242,8 +245,10 @@ void SoftRaster::DrawBand(const RasterTarget& canvas, int bandY0, int bandY1) co
             uint32_t* d = canvas.Row(y) + x0;
             const uint32_t* s = op.image->Row(op.srcY + (y - op.y0)) + op.srcX + (x0 - op.x0);
             if (op.mode == Mode::Add) {
-                if (white) softspans::Add(d, s, n);
-                else softspans::AddTinted(d, s, n, tint);
+                if (white)
+                    softspans::Add(d, s, n);
+                else
+                    softspans::AddTinted(d, s, n, tint);
             } else if (white && op.image->Opaque()) {
                 std::memcpy(d, s, static_cast<std::size_t>(n) * sizeof(uint32_t));
             } else if (white) {

@@ -61,10 +61,10 @@ private:
         Kind kind = Kind::Fill;
         Mode mode = Mode::Over;
         int clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // Fill, Copy: the pixels covered
-        int srcX = 0, srcY = 0;               // Copy: where in the image they start
-        Rgba8 color;                          // Fill: the colour; Copy: the tint
-        const SoftImage* image = nullptr;     // Copy: the resampled copy; Triangles: the texture
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;             // Fill, Copy: the pixels covered
+        int srcX = 0, srcY = 0;                         // Copy: where in the image they start
+        Rgba8 color;                                    // Fill: the colour; Copy: the tint
+        const SoftImage* image = nullptr;               // Copy: the resampled copy; Triangles: the texture
         uint32_t firstTriangle = 0, triangleCount = 0;  // Triangles: in triangles_
     };
     // A triangle set up once a frame for every band: its edges' functions A x + B y + C
@@ -111,8 +111,8 @@ private:
     std::unique_ptr<DrawWorkers> workers_;  // started by the first frame drawn
     std::vector<Op> ops_;
     std::vector<Triangle> triangles_;
-    std::vector<DrawVertex> scaled_;          // the frame's vertices stretched to the canvas
-    const DrawVertex* vertices_ = nullptr;    // this frame's, stretched or not
+    std::vector<DrawVertex> scaled_;        // the frame's vertices stretched to the canvas
+    const DrawVertex* vertices_ = nullptr;  // this frame's, stretched or not
     std::map<CopyKey, CachedCopy> copies_;
     std::size_t copyBytes_ = 0;
     uint64_t frame_ = 0;

@@ -35,8 +35,9 @@ inline __m128i Over4(__m128i d, __m128i s) {
 }
 
 inline __m128i TintFactors(const sp::Tint& t) {
-    return _mm_setr_epi16(static_cast<short>(t.b), static_cast<short>(t.g), static_cast<short>(t.r), static_cast<short>(t.a),
-                          static_cast<short>(t.b), static_cast<short>(t.g), static_cast<short>(t.r), static_cast<short>(t.a));
+    return _mm_setr_epi16(static_cast<short>(t.b), static_cast<short>(t.g), static_cast<short>(t.r),
+                          static_cast<short>(t.a), static_cast<short>(t.b), static_cast<short>(t.g),
+                          static_cast<short>(t.r), static_cast<short>(t.a));
 }
 
 inline __m128i Load(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
@@ -78,7 +79,8 @@ void Add(uint32_t* d, const uint32_t* s, int n) {
 void AddTinted(uint32_t* d, const uint32_t* s, int n, const sp::Tint& tint) {
     int i = 0;
     const __m128i f = TintFactors(tint);
-    for (; i + 4 <= n; i += 4) Store(d + i, _mm_adds_epu8(Load(d + i), _mm_and_si128(Scale(Load(s + i), f, f), kColour)));
+    for (; i + 4 <= n; i += 4)
+        Store(d + i, _mm_adds_epu8(Load(d + i), _mm_and_si128(Scale(Load(s + i), f, f), kColour)));
     for (; i < n; ++i) d[i] = sp::Add(d[i], sp::Apply(s[i], tint));
 }
 

@@ -70,9 +70,12 @@ void SoftRaster::DrawTriangles(const RasterTarget& canvas, const Op& op, int ban
             float lo = static_cast<float>(tri.x0), hi = static_cast<float>(tri.x1 - 1);
             for (const Edge& e : tri.e) {
                 const float r = e.b * py + e.c;
-                if (e.a > 0) lo = std::max(lo, -r * e.inverseA - 1.5f);
-                else if (e.a < 0) hi = std::min(hi, -r * e.inverseA + 0.5f);
-                else if (r < 0 || (r == 0 && !e.topLeft)) hi = lo - 1;
+                if (e.a > 0)
+                    lo = std::max(lo, -r * e.inverseA - 1.5f);
+                else if (e.a < 0)
+                    hi = std::min(hi, -r * e.inverseA + 0.5f);
+                else if (r < 0 || (r == 0 && !e.topLeft))
+                    hi = lo - 1;
             }
             if (!(lo <= hi)) continue;
             auto inside = [&](int x) {
@@ -88,8 +91,10 @@ void SoftRaster::DrawTriangles(const RasterTarget& canvas, const Op& op, int ban
             if (from >= to) continue;
             if (tri.flat && !op.image) {
                 const uint32_t solid = sp::Solid(flatTint);
-                if (op.mode == Mode::Add) softspans::AddSolid(row + from, solid, to - from);
-                else softspans::OverSolid(row + from, solid, to - from);
+                if (op.mode == Mode::Add)
+                    softspans::AddSolid(row + from, solid, to - from);
+                else
+                    softspans::OverSolid(row + from, solid, to - from);
                 continue;
             }
             for (int x = from; x < to; ++x) {
@@ -107,7 +112,9 @@ void SoftRaster::DrawTriangles(const RasterTarget& canvas, const Op& op, int ban
                 uint32_t s = sp::Solid(tint);
                 if (op.image) {
                     const float u = l0 * v0.u + l1 * v1.u + l2 * v2.u, v = l0 * v0.v + l1 * v1.v + l2 * v2.v;
-                    s = sp::Apply(op.image->Sample(u * static_cast<float>(op.image->Width()), v * static_cast<float>(op.image->Height())), tint);
+                    s = sp::Apply(op.image->Sample(u * static_cast<float>(op.image->Width()),
+                                                   v * static_cast<float>(op.image->Height())),
+                                  tint);
                 }
                 row[x] = op.mode == Mode::Add ? sp::Add(row[x], s) : sp::Over(row[x], s);
             }

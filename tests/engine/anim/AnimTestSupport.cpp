@@ -27,9 +27,7 @@ std::vector<std::string>& Journal() {
     return journal;
 }
 
-void Receiver::Mark(std::string what) {
-    Journal().push_back(what + "@" + std::to_string(engine::Time::FrameCount()));
-}
+void Receiver::Mark(std::string what) { Journal().push_back(what + "@" + std::to_string(engine::Time::FrameCount())); }
 void Receiver::Count(int n) { Journal().push_back("count" + std::to_string(n)); }
 void Receiver::DestroySelf() { engine::Destroy(&gameObject()); }
 void Receiver::HideSelf() { gameObject().SetActive(false); }

@@ -56,7 +56,7 @@ TEST(Animator, TriggerWaitsForATransitionAndIsConsumedByIt) {
     EXPECT_EQ(o->SendMessage("SetTrigger", std::string("Shake")), 1);  // as a button would
     f.Frames(1);
     EXPECT_TRUE(a->IsInState("Shaking"));  // from Any
-    f.Frames(15);                           // 0.5 s at state speed 2
+    f.Frames(15);                          // 0.5 s at state speed 2
     EXPECT_TRUE(a->IsInState("Open"));
     a->SetBool("IsOpen", true);
     f.Frames(5);

@@ -34,35 +34,46 @@ INSTANTIATE_TEST_SUITE_P(
         BadClip{R"({"wrap": "forever"})", "/wrap: unknown wrap mode 'forever'"},
         BadClip{R"({"curves": [{"property": "position.x", "keys": [{"t": 1, "v": 0}, {"t": 0.5, "v": 1}]}]})",
                 "/curves/0/keys/1/t: keys must be in ascending time order"},
-        BadClip{R"({"curves": [{"property": "position.x", "keys": []}]})", "/curves/0/keys: a curve needs at least one key"},
-        BadClip{R"({"curves": [{"property": "colour", "keys": [{"t": 0, "v": 1}]}]})", "/curves/0/property: unknown property 'colour'"},
-        BadClip{R"({"curves": [{"property": "Nope.glow", "keys": [{"t": 0, "v": 1}]}]})", "unknown component type 'Nope'"},
-        BadClip{R"({"curves": [{"property": "Receiver.shine", "keys": [{"t": 0, "v": 1}]}]})", "Receiver has no field 'shine'"},
-        BadClip{R"({"curves": [{"property": "Receiver.offset", "keys": [{"t": 0, "v": 1}]}]})", "curves animate float, int, bool, Color and string fields"},
-        BadClip{R"({"curves": [{"property": "Receiver.glow.a", "keys": [{"t": 0, "v": 1}]}]})", "'.a' needs a Color field; glow is float"},
+        BadClip{R"({"curves": [{"property": "position.x", "keys": []}]})",
+                "/curves/0/keys: a curve needs at least one key"},
+        BadClip{R"({"curves": [{"property": "colour", "keys": [{"t": 0, "v": 1}]}]})",
+                "/curves/0/property: unknown property 'colour'"},
+        BadClip{R"({"curves": [{"property": "Nope.glow", "keys": [{"t": 0, "v": 1}]}]})",
+                "unknown component type 'Nope'"},
+        BadClip{R"({"curves": [{"property": "Receiver.shine", "keys": [{"t": 0, "v": 1}]}]})",
+                "Receiver has no field 'shine'"},
+        BadClip{R"({"curves": [{"property": "Receiver.offset", "keys": [{"t": 0, "v": 1}]}]})",
+                "curves animate float, int, bool, Color and string fields"},
+        BadClip{R"({"curves": [{"property": "Receiver.glow.a", "keys": [{"t": 0, "v": 1}]}]})",
+                "'.a' needs a Color field; glow is float"},
         BadClip{R"({"curves": [{"property": "active", "keys": [{"t": 0, "v": true, "interpolation": "linear"}]}]})",
                 "/curves/0/keys/0/interpolation: active only takes constant keys"},
-        BadClip{R"({"curves": [{"property": "position", "keys": [{"t": 0, "v": 3}]}]})", "/curves/0/keys/0/v: expected [x, y]"},
+        BadClip{R"({"curves": [{"property": "position", "keys": [{"t": 0, "v": 3}]}]})",
+                "/curves/0/keys/0/v: expected [x, y]"},
         BadClip{R"({"curves": [{"property": "scale", "keys": [{"t": 0, "v": 1}, {"t": 1, "v": [1, 2]}]}]})",
                 "/curves/0/keys/1/v: expected a number"},
         BadClip{R"({"curves": [{"path": "Up/../Down", "property": "position.x", "keys": [{"t": 0, "v": 1}]}]})",
                 "/curves/0/path: '..' may only begin the path"},
         BadClip{R"({"curves": [{"path": "../", "property": "position.x", "keys": [{"t": 0, "v": 1}]}]})",
                 "/curves/0/path: the path is empty"},
-        BadClip{R"({"length": 1, "events": [{"t": 1.5, "op": "Boom"}]})", "/events/0/t: the event is after the clip's end"},
-        BadClip{R"({"events": [{"t": 0, "op": "Boom", "arg": [1]}]})", "/events/0/arg: expected an int, float, string or bool"},
+        BadClip{R"({"length": 1, "events": [{"t": 1.5, "op": "Boom"}]})",
+                "/events/0/t: the event is after the clip's end"},
+        BadClip{R"({"events": [{"t": 0, "op": "Boom", "arg": [1]}]})",
+                "/events/0/arg: expected an int, float, string or bool"},
         BadClip{R"({"events": [{"t": 0}]})", "/events/0: 'op' is required"}));
 
 TEST(ClipFile, LengthComesFromTheLastKeyOrEventUnlessGiven) {
     engine::Clip clip;
-    ASSERT_FALSE(engine::ParseClip(json::parse(R"({"curves": [{"property": "position.x", "keys": [{"t": 0, "v": 0}, {"t": 0.75, "v": 1}]}],
+    ASSERT_FALSE(engine::ParseClip(
+        json::parse(R"({"curves": [{"property": "position.x", "keys": [{"t": 0, "v": 0}, {"t": 0.75, "v": 1}]}],
                                                "events": [{"t": 1.25, "op": "Boom", "arg": 2}]})"),
-                                   "Fx/Blast", "x", clip));
+        "Fx/Blast", "x", clip));
     EXPECT_FLOAT_EQ(clip.length, 1.25f);
     EXPECT_EQ(clip.name, "Blast");
     EXPECT_EQ(clip.events[0].arg.AsInt(), 2);
-    ASSERT_FALSE(engine::ParseClip(json::parse(R"({"length": 3, "wrap": "clampForever", "events": [{"t": 0.5, "op": "Boom", "arg": 0.5}]})"),
-                                   "Blast", "x", clip));
+    ASSERT_FALSE(engine::ParseClip(
+        json::parse(R"({"length": 3, "wrap": "clampForever", "events": [{"t": 0.5, "op": "Boom", "arg": 0.5}]})"),
+        "Blast", "x", clip));
     EXPECT_FLOAT_EQ(clip.length, 3.0f);
     EXPECT_EQ(clip.wrap, engine::WrapMode::ClampForever);
     EXPECT_EQ(clip.events[0].arg.Kind(), engine::ArgKind::Float);
@@ -102,7 +113,8 @@ TEST_P(ControllerErrors, NameTheFilePointerAndReason) {
     engine::ClipLookup clips = [&](std::string_view path, std::string& error) {
         return f.anims.Library().LoadClip(path, error);
     };
-    auto error = engine::ParseController(json::parse(GetParam().doc), "Test/Bad", "content/animators/Test/Bad.json", clips, c);
+    auto error = engine::ParseController(json::parse(GetParam().doc), "Test/Bad", "content/animators/Test/Bad.json",
+                                         clips, c);
     ASSERT_TRUE(error.has_value()) << GetParam().doc;
     EXPECT_NE(error->find(GetParam().message), std::string::npos) << *error;
 }
@@ -112,13 +124,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadController{R"({"states": []})", "/states: a controller needs at least one state"},
         BadController{R"({"states": [{"name": "A"}, {"name": "A"}]})", "/states/1/name: state 'A' is declared twice"},
-        BadController{R"({"states": [{"name": "A", "clip": "Test/Nope"}]})",
-                      "/states/0/clip: clip 'Test/Nope' cannot be loaded: fixtures/clips/Test/Nope.json: the file does not exist"},
+        BadController{
+            R"({"states": [{"name": "A", "clip": "Test/Nope"}]})",
+            "/states/0/clip: clip 'Test/Nope' cannot be loaded: fixtures/clips/Test/Nope.json: the file does not exist"},
         BadController{R"({"states": [{"name": "A"}], "default": "B"})", "/default: unknown state 'B'"},
         BadController{R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "C", "exitTime": 1}]})",
                       "/transitions/0/to: unknown state 'C'"},
-        BadController{R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A", "conditions": [{"param": "Go"}]}]})",
-                      "/transitions/0/conditions/0/param: unknown parameter 'Go'"},
+        BadController{
+            R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A", "conditions": [{"param": "Go"}]}]})",
+            "/transitions/0/conditions/0/param: unknown parameter 'Go'"},
         BadController{R"({"parameters": [{"name": "Go", "type": "trigger"}], "states": [{"name": "A"}],
                           "transitions": [{"from": "A", "to": "A", "conditions": [{"param": "Go", "equals": true}]}]})",
                       "trigger 'Go' takes no comparison"},

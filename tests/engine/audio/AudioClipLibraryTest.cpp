@@ -190,8 +190,8 @@ TEST(AudioClipLibrary, LongMusicArrivesFromTheBackgroundWithTheSamplesItWouldHav
     EXPECT_EQ(later.Load("music/Tune"), pending);
     later.WaitUntilReady();
     ASSERT_TRUE(pending->Ready());
-    EXPECT_TRUE(std::equal(pending->Samples().begin(), pending->Samples().end(),
-                           made->Samples().begin(), made->Samples().end()));
+    EXPECT_TRUE(std::equal(pending->Samples().begin(), pending->Samples().end(), made->Samples().begin(),
+                           made->Samples().end()));
 
     // Short effects never wait, however low the bar.
     const engine::ClipPtr beep = later.Load("Beep");

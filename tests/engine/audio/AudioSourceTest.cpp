@@ -74,9 +74,8 @@ TEST(AudioSource, PlaysAndStopsAreRecordedWithTheirFrames) {
     gun->Stop();  // ended by itself long ago: no sound was stopped
 
     const std::vector<AudioEvent> expected{
-        {3, "Holder/Gun", "Beep", kPlay},       {3, "Music", "music/Tune", kPlay},
-        {5, "Holder/Gun", "Beep", kStop},       {25, "Music", "music/Tune", kStop},
-        {25, "Holder/Gun", "Beep", kPlay},
+        {3, "Holder/Gun", "Beep", kPlay},   {3, "Music", "music/Tune", kPlay}, {5, "Holder/Gun", "Beep", kStop},
+        {25, "Music", "music/Tune", kStop}, {25, "Holder/Gun", "Beep", kPlay},
     };
     EXPECT_EQ(f.audio.Record(), expected);
     EXPECT_EQ(f.Spy().calls, (std::vector<std::string>{"play Beep 1 1", "play music/Tune 2 1 loop", "stop 1", "stop 2",
@@ -141,8 +140,8 @@ TEST(AudioSource, VolumeIsClampedAndReachesThePlayingVoice) {
         s->SetVolume(s->Volume() - 0.2f);
         f.Frames(1);
     }
-    EXPECT_EQ(f.Spy().calls, (std::vector<std::string>{"play Beep 1 0.5 loop", "volume 1 0.3", "volume 1 0.1",
-                                                       "volume 1 0"}));
+    EXPECT_EQ(f.Spy().calls,
+              (std::vector<std::string>{"play Beep 1 0.5 loop", "volume 1 0.3", "volume 1 0.1", "volume 1 0"}));
 
     const struct {
         float given;

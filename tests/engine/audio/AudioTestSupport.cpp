@@ -1,7 +1,8 @@
 #include "AudioTestSupport.h"
 
-#include <fstream>
 #include <unistd.h>
+
+#include <fstream>
 #include <sstream>
 
 namespace testing_audio {

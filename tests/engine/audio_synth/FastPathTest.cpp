@@ -44,8 +44,7 @@ SoundDefinition Tone(Waveform wave, float hz) {
 // Every waveform and every stage, alone and together, and the edges of the envelope.
 std::vector<SoundDefinition> Voices() {
     std::vector<SoundDefinition> voices;
-    for (Waveform w : {Waveform::Square, Waveform::Sawtooth, Waveform::Sine, Waveform::Triangle,
-                       Waveform::Noise}) {
+    for (Waveform w : {Waveform::Square, Waveform::Sawtooth, Waveform::Sine, Waveform::Triangle, Waveform::Noise}) {
         voices.push_back(Tone(w, 330.0f));
         SoundDefinition busy = Tone(w, 900.0f);  // every stage at once, sweeping
         busy.frequency.slide = -1.5f;
@@ -191,10 +190,9 @@ TEST(ConvertToPcm16, RoundsHalvesAwayFromZeroClampsAndSilencesNaN) {
     const float inf = std::numeric_limits<float>::infinity();
     const float step = 1.0f / 32767.0f;
     // Eleven values, so both the eight-wide loop and the rest take some.
-    const std::vector<float> in = {0.0f,  -0.0f,       1.0f,        -1.0f,      2.5f, -inf,
-                                   nan,   0.5f * step, -0.5f * step, 1.5f * step, 0.49f * step};
-    const std::vector<std::int16_t> expected = {0, 0, 32767, -32767, 32767, -32767,
-                                                0, 1, -1,     2,      0};
+    const std::vector<float> in = {0.0f, -0.0f,       1.0f,         -1.0f,       2.5f,        -inf,
+                                   nan,  0.5f * step, -0.5f * step, 1.5f * step, 0.49f * step};
+    const std::vector<std::int16_t> expected = {0, 0, 32767, -32767, 32767, -32767, 0, 1, -1, 2, 0};
     std::vector<std::int16_t> out(in.size());
     ConvertToPcm16(in, out.data());
     EXPECT_EQ(out, expected);

@@ -1,11 +1,10 @@
-#include "engine/audio/synth/MusicRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "engine/audio/synth/MusicRenderer.h"
 #include "engine/audio/synth/NoteName.h"
 #include "tests/engine/audio_synth/SignalProbe.h"
 
@@ -39,7 +38,8 @@ std::string Song(const std::string& order = R"(["a"])", bool loop = true) {
           "tick": "C6 . . . C6 . . . | C6 . . . C6 . . . | C6 . . . C6 . . . | C6 . . . C6 . . ."
         }
       },
-      "order": )" + order + "}";
+      "order": )" +
+           order + "}";
 }
 
 MusicDefinition Parse(const std::string& json) {
@@ -80,8 +80,7 @@ TEST(MusicDefinition, ParseErrorsNamePointerAndReason) {
     const std::string voice = R"({ "voice": { "wave": "sine" } })";
     const auto song = [&](const std::string& instruments, const std::string& patterns,
                           const std::string& rest = R"("order": ["a"])") {
-        return "{ \"instruments\": " + instruments + ", \"patterns\": " + patterns + ", " + rest +
-               " }";
+        return "{ \"instruments\": " + instruments + ", \"patterns\": " + patterns + ", " + rest + " }";
     };
     const std::string lead = "{ \"lead\": " + voice + " }";
     struct Case {
@@ -92,33 +91,26 @@ TEST(MusicDefinition, ParseErrorsNamePointerAndReason) {
     const Case cases[] = {
         {song(lead, R"({ "a": { "drum": "C4" } })"), "/patterns/a/drum", "no instrument"},
         {song(lead, R"({ "a": { "lead": "C4 . H4" } })"), "/patterns/a/lead", "step 3 'H4'"},
-        {song(lead, R"({ "a": { "lead": ". - C4" } })"), "/patterns/a/lead",
-         "step 2 '-': '-' must follow a note"},
+        {song(lead, R"({ "a": { "lead": ". - C4" } })"), "/patterns/a/lead", "step 2 '-': '-' must follow a note"},
         {song(lead, R"({ "a": { "lead": "  " } })"), "/patterns/a/lead", "no steps"},
         {song(lead, R"({ "a": { "lead": ["C4"] } })"), "/patterns/a/lead", "must be a string"},
-        {song("{ \"lead\": " + voice + ", \"pad\": " + voice + " }",
-              R"({ "a": { "lead": "C4 .", "pad": "C4 . ." } })"),
+        {song("{ \"lead\": " + voice + ", \"pad\": " + voice + " }", R"({ "a": { "lead": "C4 .", "pad": "C4 . ." } })"),
          "/patterns/a/pad", "the tracks of a pattern must be equally long"},
-        {song(lead, R"({ "a": { "lead": "C4" } })", R"("order": ["a", "b"])"), "/order/1",
-         "must name a pattern"},
+        {song(lead, R"({ "a": { "lead": "C4" } })", R"("order": ["a", "b"])"), "/order/1", "must name a pattern"},
         {song(lead, R"({ "a": { "lead": "C4" } })", R"("order": [])"), "/order", "at least one"},
-        {song(R"({ "lead": { "voice": { "envelope": { "decay": 99 } } } })",
-              R"({ "a": { "lead": "C4" } })"),
+        {song(R"({ "lead": { "voice": { "envelope": { "decay": 99 } } } })", R"({ "a": { "lead": "C4" } })"),
          "/instruments/lead/voice/envelope/decay", "between 0 and 10"},
-        {song(R"({ "lead": { "voice": { "frequency": { "start": 300 } } } })",
-              R"({ "a": { "lead": "C4" } })"),
+        {song(R"({ "lead": { "voice": { "frequency": { "start": 300 } } } })", R"({ "a": { "lead": "C4" } })"),
          "/instruments/lead/voice/frequency/start", "set by each note"},
-        {song(R"({ "lead": { "volume": 0.5 } })", R"({ "a": { "lead": "C4" } })"),
-         "/instruments/lead", "needs a \"voice\""},
-        {song(R"({ "lead": { "voice": {}, "pan": 2 } })", R"({ "a": { "lead": "C4" } })"),
-         "/instruments/lead/pan", "between -1 and 1"},
-        {song(R"({ "lead": { "voice": {}, "hold": 1 } })", R"({ "a": { "lead": "C4" } })"),
-         "/instruments/lead/hold", "true or false"},
+        {song(R"({ "lead": { "volume": 0.5 } })", R"({ "a": { "lead": "C4" } })"), "/instruments/lead",
+         "needs a \"voice\""},
+        {song(R"({ "lead": { "voice": {}, "pan": 2 } })", R"({ "a": { "lead": "C4" } })"), "/instruments/lead/pan",
+         "between -1 and 1"},
+        {song(R"({ "lead": { "voice": {}, "hold": 1 } })", R"({ "a": { "lead": "C4" } })"), "/instruments/lead/hold",
+         "true or false"},
         {song("{}", R"({ "a": { "lead": "C4" } })"), "/instruments", "at least one"},
-        {song(lead, R"({ "a": { "lead": "C4" } })", R"("order": ["a"], "tempo": 0)"), "/tempo",
-         "between 20 and 400"},
-        {song(lead, R"({ "a": { "lead": "C4" } })", R"("order": ["a"], "tempi": 90)"), "/tempi",
-         "unknown key"},
+        {song(lead, R"({ "a": { "lead": "C4" } })", R"("order": ["a"], "tempo": 0)"), "/tempo", "between 20 and 400"},
+        {song(lead, R"({ "a": { "lead": "C4" } })", R"("order": ["a"], "tempi": 90)"), "/tempi", "unknown key"},
         {song(lead, R"({ "a": { "lead": "C4" } })", R"("loop": true)"), "", "needs \"order\""},
         // 16 steps at 20 bpm, one step a beat, is 48 s; thirteen passes exceed the limit.
         {song(lead, R"({ "a": { "lead": "C4 . . . . . . . . . . . . . . ." } })",
@@ -131,8 +123,7 @@ TEST(MusicDefinition, ParseErrorsNamePointerAndReason) {
         ASSERT_FALSE(parsed) << c.json;
         EXPECT_EQ(parsed.Error().file, "music/Bad.json");
         EXPECT_EQ(parsed.Error().pointer, c.pointer) << c.json;
-        EXPECT_NE(parsed.Error().reason.find(c.reason), std::string::npos)
-            << c.json << " → " << parsed.Error().reason;
+        EXPECT_NE(parsed.Error().reason.find(c.reason), std::string::npos) << c.json << " → " << parsed.Error().reason;
     }
 }
 
@@ -143,8 +134,7 @@ TEST(MusicRenderer, LoopingClipIsExactlyOnePassAndDeterministic) {
     EXPECT_EQ(stereo, RenderMusic(music, kRate, 2));
     const std::vector<float> mono = RenderMusic(music, kRate, 1);
     EXPECT_EQ(mono.size(), 4u * kRate);
-    EXPECT_TRUE(std::all_of(stereo.begin(), stereo.end(),
-                            [](float x) { return std::fabs(x) < 1.0f; }));
+    EXPECT_TRUE(std::all_of(stereo.begin(), stereo.end(), [](float x) { return std::fabs(x) < 1.0f; }));
     EXPECT_GT(Energy(mono), 0.001);
     EXPECT_TRUE(RenderMusic(music, kRate, 3).empty());
 }
@@ -206,8 +196,7 @@ TEST(MusicRenderer, NotesStartOnTheirStepAndPanSendsPartsToOneSide) {
     const std::vector<float> left = Channel(stereo, 0);
     const std::vector<float> right = Channel(stereo, 1);
     const auto firstSound = [](const std::vector<float>& s) {
-        const auto found =
-            std::find_if(s.begin(), s.end(), [](float x) { return std::fabs(x) > 1e-6f; });
+        const auto found = std::find_if(s.begin(), s.end(), [](float x) { return std::fabs(x) > 1e-6f; });
         return static_cast<double>(found - s.begin());
     };
     const double stepSamples = 60.0 / (150.0 * 2) * kRate;
@@ -229,10 +218,10 @@ TEST(MusicRenderer, HeldNotesLastAsLongAsTheirSteps) {
         const auto music = Parse(std::string(R"({ "tempo": 60, "stepsPerBeat": 1, "loop": false,
           "instruments": { "organ": { "voice": { "wave": "square", "envelope": {
                                       "attack": 0.01, "decay": 0.1 } } } },
-          "patterns": { "p": { "organ": ")") + track + R"(" } }, "order": ["p"] })");
+          "patterns": { "p": { "organ": ")") +
+                                 track + R"(" } }, "order": ["p"] })");
         const std::vector<float> mono = RenderMusic(music, kRate, 1);
-        const auto last = std::find_if(mono.rbegin(), mono.rend(),
-                                       [](float x) { return std::fabs(x) > 0.05f; });
+        const auto last = std::find_if(mono.rbegin(), mono.rend(), [](float x) { return std::fabs(x) > 0.05f; });
         return static_cast<double>(mono.rend() - last) / kRate;
     };
     EXPECT_NEAR(lengthOf("C4 . . ."), 1.0 + 0.1, 0.03);  // one beat of 1 s, then the release

@@ -1,6 +1,6 @@
-#include "engine/audio/synth/NoteName.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/audio/synth/NoteName.h"
 
 namespace engine::synth {
 namespace {
@@ -10,16 +10,16 @@ TEST(NoteName, ParsesScientificPitch) {
         const char* name;
         int note;
     };
-    for (const Case& c : {Case{"C4", 60}, Case{"A4", 69}, Case{"F#3", 54}, Case{"Bb2", 46},
-                          Case{"E#4", 65}, Case{"Cb4", 59}, Case{"B#3", 60}, Case{"C-1", 0},
-                          Case{"C#-1", 1}, Case{"G9", 127}, Case{"A0", 21}, Case{"B7", 107}}) {
+    for (const Case& c :
+         {Case{"C4", 60}, Case{"A4", 69}, Case{"F#3", 54}, Case{"Bb2", 46}, Case{"E#4", 65}, Case{"Cb4", 59},
+          Case{"B#3", 60}, Case{"C-1", 0}, Case{"C#-1", 1}, Case{"G9", 127}, Case{"A0", 21}, Case{"B7", 107}}) {
         EXPECT_EQ(ParseNoteName(c.name), c.note) << c.name;
     }
 }
 
 TEST(NoteName, RejectsWhatIsNotANote) {
-    for (const char* bad : {"", "H4", "c4", "C", "C#", "C10", "C04", "C##4", "C4 ", " C4", "4C",
-                            "C-2", "Cb-1", "G#9", "Db", "C4.5", "-", "."}) {
+    for (const char* bad : {"", "H4", "c4", "C", "C#", "C10", "C04", "C##4", "C4 ", " C4", "4C", "C-2", "Cb-1", "G#9",
+                            "Db", "C4.5", "-", "."}) {
         EXPECT_EQ(ParseNoteName(bad), std::nullopt) << "'" << bad << "'";
     }
 }

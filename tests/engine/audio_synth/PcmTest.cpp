@@ -1,11 +1,11 @@
-#include "engine/audio/synth/Pcm.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <numbers>
 #include <vector>
+
+#include "engine/audio/synth/Pcm.h"
 
 namespace engine::synth {
 namespace {
@@ -29,8 +29,8 @@ TEST(SoftLimit, LeavesQuietSamplesAloneAndSquashesLoudOnesSmoothlyBelowFullScale
 }
 
 TEST(ToInt16, RoundsAndClamps) {
-    const std::vector<float> in = {0.0f, 1.0f, -1.0f, 0.5f, 2.0f, -3.0f, 1.0f / 32767.0f,
-                                   std::numeric_limits<float>::quiet_NaN()};
+    const std::vector<float> in = {0.0f, 1.0f,  -1.0f,           0.5f,
+                                   2.0f, -3.0f, 1.0f / 32767.0f, std::numeric_limits<float>::quiet_NaN()};
     const std::vector<std::int16_t> expected = {0, 32767, -32767, 16384, 32767, -32767, 1, 0};
     EXPECT_EQ(ToInt16(in), expected);
 }

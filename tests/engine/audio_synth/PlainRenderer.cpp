@@ -55,7 +55,9 @@ public:
     enum class Kind { LowPass, HighPass };
 
     Filter(Kind kind, const SoundDefinition::Filter& settings, double sampleRate)
-        : kind_(kind), settings_(settings), sampleRate_(sampleRate),
+        : kind_(kind),
+          settings_(settings),
+          sampleRate_(sampleRate),
           damping_(1.41421356 * (1.0 - 0.93 * settings.resonance)) {
         SetTime(0.0);
     }
@@ -63,8 +65,8 @@ public:
     bool Sweeps() const { return settings_.sweep != 0.0f; }
 
     void SetTime(double seconds) {
-        const double cutoff = std::clamp(settings_.cutoff * std::exp2(settings_.sweep * seconds),
-                                         10.0, 0.49 * sampleRate_);
+        const double cutoff = std::clamp(settings_.cutoff * std::exp2(settings_.sweep * seconds), 10.0,
+                                         0.49 * sampleRate_);
         const double g = std::tan(kTwoPi * 0.5 * cutoff / sampleRate_);
         a1_ = 1.0 / (1.0 + g * (g + damping_));
         a2_ = g * a1_;
@@ -107,7 +109,9 @@ double Fract(double x) { return x - std::floor(x); }
 class Voice {
 public:
     Voice(const SoundDefinition& d, int sampleRate)
-        : d_(d), rate_(sampleRate), noise_(d.seed),
+        : d_(d),
+          rate_(sampleRate),
+          noise_(d.seed),
           lowPass_(Filter::Kind::LowPass, d.lowPass, sampleRate),
           highPass_(Filter::Kind::HighPass, d.highPass, sampleRate) {
         attack_ = Samples(d.envelope.attack);
@@ -216,10 +220,8 @@ private:
                 value -= PolyBlep(Fract(phase_ + 1.0 - duty_), increment);
                 return value;
             }
-            case Waveform::Sawtooth:
-                return 2.0 * phase_ - 1.0 - PolyBlep(phase_, increment);
-            case Waveform::Sine:
-                return std::sin(kTwoPi * phase_);
+            case Waveform::Sawtooth: return 2.0 * phase_ - 1.0 - PolyBlep(phase_, increment);
+            case Waveform::Sine: return std::sin(kTwoPi * phase_);
             case Waveform::Triangle:  // starts at 0 rising, like the sine
                 return 4.0 * std::fabs(Fract(phase_ + 0.75) - 0.5) - 1.0;
             case Waveform::Noise: {
@@ -238,8 +240,7 @@ private:
     double Flange(double sample, double t) {
         const std::size_t mask = delayLine_.size() - 1;
         delayLine_[writeIndex_ & mask] = static_cast<float>(sample);
-        const double ms = std::clamp(d_.flanger.offset + d_.flanger.sweep * t, 0.0,
-                                     static_cast<double>(kFlangerMaxMs));
+        const double ms = std::clamp(d_.flanger.offset + d_.flanger.sweep * t, 0.0, static_cast<double>(kFlangerMaxMs));
         const double delay = ms * 0.001 * rate_;
         const auto whole = static_cast<std::size_t>(delay);
         const double fraction = delay - static_cast<double>(whole);
@@ -294,11 +295,9 @@ namespace {
 // Songs repeat the same drum hit and bass note many times; each distinct one is synthesised once.
 class NoteCache {
 public:
-    NoteCache(const MusicDefinition& music, int sampleRate)
-        : music_(music), sampleRate_(sampleRate) {}
+    NoteCache(const MusicDefinition& music, int sampleRate) : music_(music), sampleRate_(sampleRate) {}
 
-    const std::vector<float>& Get(const Instrument& instrument, int instrumentIndex,
-                                  const NoteEvent& note) {
+    const std::vector<float>& Get(const Instrument& instrument, int instrumentIndex, const NoteEvent& note) {
         // One-shot voices ignore the note length, so all lengths share one rendering.
         const int length = instrument.hold ? note.length : 0;
         const auto key = std::make_tuple(instrumentIndex, note.note, length);
@@ -309,8 +308,7 @@ public:
         voice.frequency.start = static_cast<float>(NoteFrequency(note.note));
         if (instrument.hold) {
             const double held = note.length * music_.StepSeconds();
-            voice.envelope.sustain =
-                static_cast<float>(std::max(0.0, held - voice.envelope.attack));
+            voice.envelope.sustain = static_cast<float>(std::max(0.0, held - voice.envelope.attack));
         }
         return cache_.emplace(key, PlainSynthesize(voice, sampleRate_)).first->second;
     }
@@ -326,8 +324,7 @@ struct Mix {
     std::vector<float> right;
     std::size_t loopLength = 0;  // 0 = grow instead of folding onto the start
 
-    void Add(const std::vector<float>& samples, std::size_t start, float leftGain,
-             float rightGain) {
+    void Add(const std::vector<float>& samples, std::size_t start, float leftGain, float rightGain) {
         if (loopLength == 0 && start + samples.size() > left.size()) {
             left.resize(start + samples.size(), 0.0f);
             right.resize(start + samples.size(), 0.0f);
@@ -362,12 +359,10 @@ std::vector<float> PlainRenderMusic(const MusicDefinition& music, int sampleRate
         if (patternIndex < 0 || patternIndex >= static_cast<int>(music.patterns.size())) continue;
         const Pattern& pattern = music.patterns[static_cast<std::size_t>(patternIndex)];
         for (const Track& track : pattern.tracks) {
-            if (track.instrument < 0 ||
-                track.instrument >= static_cast<int>(music.instruments.size())) {
+            if (track.instrument < 0 || track.instrument >= static_cast<int>(music.instruments.size())) {
                 continue;
             }
-            const Instrument& instrument =
-                music.instruments[static_cast<std::size_t>(track.instrument)];
+            const Instrument& instrument = music.instruments[static_cast<std::size_t>(track.instrument)];
             // Balance law: the centre keeps full level on both sides, so a centred part sounds
             // the same in mono and stereo. Mono ignores the pan and mixes into the left buffer.
             const float pan = channels == 1 ? 0.0f : std::clamp(instrument.pan, -1.0f, 1.0f);
@@ -378,8 +373,7 @@ std::vector<float> PlainRenderMusic(const MusicDefinition& music, int sampleRate
                 // Each start is rounded from the exact time, so timing never drifts over a song.
                 const auto start = static_cast<std::size_t>(
                     std::llround(static_cast<double>(patternStart + note.step) * stepSamples));
-                mix.Add(cache.Get(instrument, track.instrument, note), start, leftGain,
-                        rightGain);
+                mix.Add(cache.Get(instrument, track.instrument, note), start, leftGain, rightGain);
             }
         }
         patternStart += pattern.steps;

@@ -1,5 +1,3 @@
-#include "engine/audio/synth/SoundDefinition.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 #include <limits>
 
 #include "engine/audio/synth/Pcm.h"
+#include "engine/audio/synth/SoundDefinition.h"
 #include "engine/audio/synth/Synthesizer.h"
 
 namespace engine::synth {
@@ -27,7 +26,8 @@ TEST(SoundDefinition, ParsesEveryGroupAndKeepsDefaultsForWhatIsLeftOut) {
         "flanger": { "offset": 3, "sweep": -1 },
         "lowPass": { "cutoff": 2000, "sweep": -0.5, "resonance": 0.4 },
         "highPass": { "cutoff": 100 }
-    })", "inline.json");
+    })",
+                                             "inline.json");
     ASSERT_TRUE(parsed) << parsed.Error().ToString();
     const SoundDefinition& d = parsed.Value();
     const SoundDefinition defaults;
@@ -83,8 +83,7 @@ TEST(SoundDefinition, ParseErrorsNameFilePointerAndReason) {
         const LoadError& error = parsed.Error();
         EXPECT_EQ(error.file, "sounds/Bad.json") << c.json;
         EXPECT_EQ(error.pointer, c.pointer) << c.json;
-        EXPECT_NE(error.reason.find(c.reason), std::string::npos)
-            << c.json << " → " << error.reason;
+        EXPECT_NE(error.reason.find(c.reason), std::string::npos) << c.json << " → " << error.reason;
         const std::string text = error.ToString();
         EXPECT_NE(text.find("sounds/Bad.json: "), std::string::npos) << text;
         EXPECT_NE(text.find(error.reason), std::string::npos) << text;
@@ -126,8 +125,7 @@ TEST(SoundDefinition, ValidateAndClampHandleHandBuiltValues) {
 }
 
 TEST(SoundDefinition, WaveNamesRoundTrip) {
-    for (Waveform wave : {Waveform::Square, Waveform::Sawtooth, Waveform::Sine,
-                          Waveform::Triangle, Waveform::Noise}) {
+    for (Waveform wave : {Waveform::Square, Waveform::Sawtooth, Waveform::Sine, Waveform::Triangle, Waveform::Noise}) {
         EXPECT_EQ(WaveformFromName(WaveformName(wave)), wave);
     }
     EXPECT_EQ(WaveformFromName("Square"), std::nullopt);

@@ -1,11 +1,10 @@
-#include "engine/audio/synth/Synthesizer.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "engine/audio/synth/Synthesizer.h"
 #include "tests/engine/audio_synth/SignalProbe.h"
 
 namespace engine::synth {
@@ -53,9 +52,9 @@ TEST(Synthesizer, LengthIsTheEnvelopeInWholeSamples) {
         float attack, sustain, decay;
         int rate;
     };
-    for (const Case& c : {Case{0.0f, 0.1f, 0.2f, 44100}, Case{0.25f, 0.0f, 0.0f, 44100},
-                          Case{0.01f, 0.333f, 0.5f, 22050}, Case{1.0f, 2.0f, 3.0f, 48000},
-                          Case{0.0f, 0.0f, 0.00005f, 8000}}) {
+    for (const Case& c :
+         {Case{0.0f, 0.1f, 0.2f, 44100}, Case{0.25f, 0.0f, 0.0f, 44100}, Case{0.01f, 0.333f, 0.5f, 22050},
+          Case{1.0f, 2.0f, 3.0f, 48000}, Case{0.0f, 0.0f, 0.00005f, 8000}}) {
         SoundDefinition d;
         d.envelope = {c.attack, c.sustain, 0.0f, c.decay};
         const double expected = std::round((c.attack + c.sustain + c.decay) * c.rate);
@@ -87,15 +86,14 @@ TEST(Synthesizer, PunchStartsTheHoldLouder) {
 }
 
 TEST(Synthesizer, EveryWaveformIsAudibleAndInsideFullScaleEvenWhenDrivenHot) {
-    for (Waveform wave : {Waveform::Square, Waveform::Sawtooth, Waveform::Sine,
-                          Waveform::Triangle, Waveform::Noise}) {
+    for (Waveform wave : {Waveform::Square, Waveform::Sawtooth, Waveform::Sine, Waveform::Triangle, Waveform::Noise}) {
         SoundDefinition d = Tone(wave, 330.0f, 0.3f);
         d.volume = 1.0f;
         d.envelope.punch = 1.0f;  // twice full scale at the start: the limiter must hold it
         const std::vector<float> s = Synthesize(d, kRate);
         ASSERT_FALSE(s.empty());
-        const float peak = std::fabs(*std::max_element(
-            s.begin(), s.end(), [](float a, float b) { return std::fabs(a) < std::fabs(b); }));
+        const float peak = std::fabs(
+            *std::max_element(s.begin(), s.end(), [](float a, float b) { return std::fabs(a) < std::fabs(b); }));
         EXPECT_GT(peak, 0.5f) << WaveformName(wave);
         EXPECT_LT(peak, 1.0f) << WaveformName(wave);
         EXPECT_GT(Energy(s), 0.05) << WaveformName(wave);
@@ -118,23 +116,32 @@ TEST(Synthesizer, PitchFollowsSlideArpeggioVibratoAndRetrigger) {
     };
     const Case cases[] = {
         {"plain", with([](SoundDefinition&) {}), 0.1, 0.5, 440.0},
-        {"slide up one octave per second", with([](SoundDefinition& d) { d.frequency.slide = 1; }),
-         0.45, 0.55, 440.0 * std::exp2(0.5)},
-        {"slide down", with([](SoundDefinition& d) { d.frequency.slide = -1; }), 0.45, 0.55,
-         440.0 * std::exp2(-0.5)},
-        {"delta slide accelerates", with([](SoundDefinition& d) { d.frequency.deltaSlide = 2; }),
-         0.48, 0.52, 440.0 * std::exp2(0.25)},
-        {"arpeggio after its delay", with([](SoundDefinition& d) { d.arpeggio = {12, 0.2f}; }),
+        {"slide up one octave per second", with([](SoundDefinition& d) { d.frequency.slide = 1; }), 0.45, 0.55,
+         440.0 * std::exp2(0.5)},
+        {"slide down", with([](SoundDefinition& d) { d.frequency.slide = -1; }), 0.45, 0.55, 440.0 * std::exp2(-0.5)},
+        {"delta slide accelerates", with([](SoundDefinition& d) { d.frequency.deltaSlide = 2; }), 0.48, 0.52,
+         440.0 * std::exp2(0.25)},
+        {"arpeggio after its delay", with([](SoundDefinition& d) {
+             d.arpeggio = {12, 0.2f};
+         }),
          0.3, 0.6, 880.0},
-        {"arpeggio not before", with([](SoundDefinition& d) { d.arpeggio = {12, 0.5f}; }), 0.1,
-         0.45, 440.0},
-        {"vibrato crest", with([](SoundDefinition& d) { d.vibrato = {12, 1}; }), 0.235, 0.265,
-         880.0},
-        {"vibrato trough", with([](SoundDefinition& d) { d.vibrato = {12, 1}; }), 0.735, 0.765,
-         220.0},
-        {"retrigger restarts the slide",
-         with([](SoundDefinition& d) { d.frequency.slide = 2; d.retrigger.rate = 2; }), 0.5,
-         0.56, 440.0 * std::exp2(0.06)},
+        {"arpeggio not before", with([](SoundDefinition& d) {
+             d.arpeggio = {12, 0.5f};
+         }),
+         0.1, 0.45, 440.0},
+        {"vibrato crest", with([](SoundDefinition& d) {
+             d.vibrato = {12, 1};
+         }),
+         0.235, 0.265, 880.0},
+        {"vibrato trough", with([](SoundDefinition& d) {
+             d.vibrato = {12, 1};
+         }),
+         0.735, 0.765, 220.0},
+        {"retrigger restarts the slide", with([](SoundDefinition& d) {
+             d.frequency.slide = 2;
+             d.retrigger.rate = 2;
+         }),
+         0.5, 0.56, 440.0 * std::exp2(0.06)},
     };
     for (const Case& c : cases) {
         const double hz = ZeroCrossingHz(Synthesize(c.d, kRate), kRate, c.from, c.to);
@@ -163,8 +170,8 @@ TEST(Synthesizer, DutySetsTheShareOfTheSquareSpentHigh) {
     swept.duty = {0.1f, 1.6f};  // 0.1 → 0.9 over the half second
     const std::vector<float> s = Synthesize(swept, kRate);
     const auto highIn = [&](std::size_t first, std::size_t last) {
-        return std::count_if(s.begin() + static_cast<long>(first),
-                             s.begin() + static_cast<long>(last), [](float x) { return x > 0.0f; });
+        return std::count_if(s.begin() + static_cast<long>(first), s.begin() + static_cast<long>(last),
+                             [](float x) { return x > 0.0f; });
     };
     EXPECT_LT(highIn(0, 2205), highIn(s.size() - 2205, s.size()) / 3);
 }

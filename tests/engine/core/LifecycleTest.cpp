@@ -48,8 +48,8 @@ TEST(Lifecycle, OneFrameRunsThePhasesInOrder) {
     a->StartRoutine("Tick");
     Journal().clear();
     f.Frames(1);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update", "a.Ping", "a.Tick",
-                                                   "a.LateUpdate"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update", "a.Ping", "a.Tick", "a.LateUpdate"}));
 }
 
 TEST(Lifecycle, ObjectCreatedMidFrameStartsNextFrame) {
@@ -59,10 +59,12 @@ TEST(Lifecycle, ObjectCreatedMidFrameStartsNextFrame) {
     // Awake and OnEnable run at creation; the passes of this frame that already began skip it.
     auto it = std::find(Journal().begin(), Journal().end(), "spawn");
     ASSERT_NE(it, Journal().end());
-    EXPECT_EQ(std::vector<std::string>(it, Journal().end()), (std::vector<std::string>{"spawn", "late.Awake", "late.OnEnable"}));
+    EXPECT_EQ(std::vector<std::string>(it, Journal().end()),
+              (std::vector<std::string>{"spawn", "late.Awake", "late.OnEnable"}));
     Journal().clear();
     f.Frames(1);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"late.Start", "late.FixedUpdate", "late.Update", "late.LateUpdate"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"late.Start", "late.FixedUpdate", "late.Update", "late.LateUpdate"}));
 }
 
 TEST(Lifecycle, BatchAwakesBeforeAnyEnable_ParentFirst) {

@@ -66,7 +66,8 @@ TEST(ObjectTree, MessagesReachEveryReceiverAndAreIgnoredWithoutOne) {
     EXPECT_EQ(o->SendMessage("Count", 3), 2);
     EXPECT_EQ(o->SendMessage("Count", 2.9f), 2);  // a float converts to the int argument
     EXPECT_EQ(o->SendMessage("NothingHasThis"), 0);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"a.Ping", "b.Ping", "a.Count3", "b.Count3", "a.Count2", "b.Count2"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"a.Ping", "b.Ping", "a.Count3", "b.Count3", "a.Count2", "b.Count2"}));
     GameObject* bare = GameObject::Create("bare");
     EXPECT_EQ(bare->SendMessage("Ping"), 0);
 }

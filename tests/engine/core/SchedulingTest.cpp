@@ -68,9 +68,9 @@ TEST_P(AtTimeScale, DelayedCallsAndWaitsStretchWithTheScale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, AtTimeScale,
-                         ::testing::Values(ScaleCase{1.0f, 1.0, 60},     // one second at 60 frames/s
-                                           ScaleCase{0.1f, 1.0, 600},    // ten times longer
-                                           ScaleCase{0.0f, 1.0, -1},     // standing still
+                         ::testing::Values(ScaleCase{1.0f, 1.0, 60},   // one second at 60 frames/s
+                                           ScaleCase{0.1f, 1.0, 600},  // ten times longer
+                                           ScaleCase{0.0f, 1.0, -1},   // standing still
                                            ScaleCase{1.0f, 0.5, 30}));
 
 TEST(Scheduling, RepeatingCallRunsAtItsIntervalUntilCancelled) {

@@ -18,7 +18,7 @@ TEST(LocalDateTime, TextAndParseAreInverses) {
 
 TEST(LocalDateTime, AnythingButTheExactFormHasNoValue) {
     const char* bad[] = {
-        "",                       // empty
+        "",  // empty
         "garbage",
         "2026-12-23",             // no time
         "2026-12-23 14:05",       // no seconds

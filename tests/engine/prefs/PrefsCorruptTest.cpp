@@ -1,14 +1,14 @@
 // Files that are not a usable store: moved aside (never deleted) and play goes on.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <functional>
+
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/StoreFile.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
-
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-
-#include <functional>
-#include <unistd.h>
 
 namespace {
 

@@ -1,15 +1,15 @@
 // A process killed with SIGKILL while it saves must leave a store that opens at one complete save.
-#include "engine/log/Log.h"
-#include "engine/prefs/Prefs.h"
-#include "tests/engine/prefs/PrefsTestSupport.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
-#include <sys/wait.h>
-#include <unistd.h>
+
+#include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "tests/engine/prefs/PrefsTestSupport.h"
 
 namespace {
 
@@ -163,7 +163,9 @@ void InstallKillingVfs() {
     auto& m = gKillingMethods;
     m.iVersion = 1;  // no shared memory or memory mapping: a rollback journal needs neither
     m.xClose = [](sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); };
-    m.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return Real(f)->pMethods->xRead(Real(f), b, n, o); };
+    m.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+        return Real(f)->pMethods->xRead(Real(f), b, n, o);
+    };
     m.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
         Operation();
         return Real(f)->pMethods->xWrite(Real(f), b, n, o);
@@ -179,8 +181,12 @@ void InstallKillingVfs() {
     m.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); };
     m.xLock = [](sqlite3_file* f, int level) { return Real(f)->pMethods->xLock(Real(f), level); };
     m.xUnlock = [](sqlite3_file* f, int level) { return Real(f)->pMethods->xUnlock(Real(f), level); };
-    m.xCheckReservedLock = [](sqlite3_file* f, int* out) { return Real(f)->pMethods->xCheckReservedLock(Real(f), out); };
-    m.xFileControl = [](sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); };
+    m.xCheckReservedLock = [](sqlite3_file* f, int* out) {
+        return Real(f)->pMethods->xCheckReservedLock(Real(f), out);
+    };
+    m.xFileControl = [](sqlite3_file* f, int op, void* arg) {
+        return Real(f)->pMethods->xFileControl(Real(f), op, arg);
+    };
     m.xSectorSize = [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); };
     m.xDeviceCharacteristics = [](sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); };
     sqlite3_vfs_register(&gKillingVfs, 1);
@@ -212,7 +218,8 @@ TEST(PrefsCrash, KilledAtEveryFileOperationOfASaveLeavesOneCompleteSave) {
         int reports = 0, last = 0;
         for (int round; read(fds[0], &round, sizeof round) == sizeof round; ++reports) last = round;
         close(fds[0]);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child stopped by itself, status " << status;
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the child stopped by itself, status " << status;
         ASSERT_GE(reports, 1);
         ExpectOneCompleteSave(file, last);
         if (HasFatalFailure()) return;

@@ -1,8 +1,4 @@
 // Reading, writing and saving values, on both the in-memory and the file store.
-#include "engine/log/Log.h"
-#include "engine/prefs/Prefs.h"
-#include "tests/engine/prefs/PrefsTestSupport.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -10,6 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+
+#include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "tests/engine/prefs/PrefsTestSupport.h"
 
 namespace {
 
@@ -108,7 +108,8 @@ TEST_P(AnyStore, DeleteKeyAndDeleteAll) {
 
 INSTANTIATE_TEST_SUITE_P(Prefs, AnyStore,
                          ::testing::Values(StoreKind{"Memory", [](const TempDir&) { return Prefs::InMemory(); }},
-                                           StoreKind{"File", [](const TempDir& d) { return Prefs::Open(d / "prefs.db"); }}),
+                                           StoreKind{"File",
+                                                     [](const TempDir& d) { return Prefs::Open(d / "prefs.db"); }}),
                          [](const ::testing::TestParamInfo<StoreKind>& p) { return std::string(p.param.name); });
 
 // ---- The file store across processes ------------------------------------------------------------
@@ -148,7 +149,8 @@ TEST_F(PrefsFile, SavedValuesReadBackExactlyInAFreshObject) {
                   std::bit_cast<std::uint32_t>(floats[i]));
     }
     for (std::size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(prefs->GetInt("i" + std::to_string(i)), ints[i]);
-    for (std::size_t i = 0; i < std::size(strings); ++i) EXPECT_EQ(prefs->GetString("s" + std::to_string(i)), strings[i]);
+    for (std::size_t i = 0; i < std::size(strings); ++i)
+        EXPECT_EQ(prefs->GetString("s" + std::to_string(i)), strings[i]);
     EXPECT_EQ(prefs->GetInt(std::string("key\0nul", 7)), 8);
     EXPECT_FALSE(prefs->HasKey("key"));
     EXPECT_EQ(prefs->All().size(), std::size(floats) + std::size(ints) + std::size(strings) + 1);

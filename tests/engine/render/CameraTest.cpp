@@ -35,7 +35,7 @@ TEST(Camera, ArtScaleViewIsFortyUnitsTallAndNineBySixteen) {
     const engine::Rect view = f.camera->WorldView();
     EXPECT_NEAR(view.h, 40, 1e-3);
     EXPECT_NEAR(view.w, 22.5, 1e-3);
-    ExpectNear(f.camera->ScreenToWorldPoint({270, 480, 0}), {3, 7, -50});     // centre of the screen
+    ExpectNear(f.camera->ScreenToWorldPoint({270, 480, 0}), {3, 7, -50});             // centre of the screen
     ExpectNear(f.camera->ScreenToWorldPoint({0, 0, 10}), {3 - 11.25f, 7 - 20, -40});  // bottom left, 10 ahead
     EXPECT_EQ(engine::Camera::Main(), f.camera);
 }
@@ -47,7 +47,10 @@ TEST(Camera, ScreenWorldRoundTripWithViewportAndRoll) {
         float roll;
         float halfHeight;
     };
-    const Setup setups[] = {{{0, 0, 1, 1}, 0, 20}, {{0.25f, 0.1f, 0.5f, 0.5f}, 0, 5}, {{0, 0, 1, 1}, 30, 20}, {{0.5f, 0, 0.5f, 1}, -90, 12}};
+    const Setup setups[] = {{{0, 0, 1, 1}, 0, 20},
+                            {{0.25f, 0.1f, 0.5f, 0.5f}, 0, 5},
+                            {{0, 0, 1, 1}, 30, 20},
+                            {{0.5f, 0, 0.5f, 1}, -90, 12}};
     const Vec3 points[] = {{0, 0, 0}, {3, 7, -45}, {-10, 25, 3}, {14.5f, -8.25f, 100}};
     for (const Setup& s : setups) {
         f.camera->viewport = s.viewport;

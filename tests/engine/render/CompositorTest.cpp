@@ -60,7 +60,7 @@ TEST(Compositor, TurnedSpriteCoversItsDiamondOnly) {
     f.MakeSprite("red", {0, 0, 0})->gameObject().SetEulerAngles({0, 0, 45});  // 2 x 2, corners on the axes
     f.Frames(1);
     EXPECT_EQ(f.PixelAt(*camera, {0, 0, 0}), kRed);
-    EXPECT_EQ(f.PixelAt(*camera, {0, 1.2f, 0}), kRed);     // towards a corner, still inside
+    EXPECT_EQ(f.PixelAt(*camera, {0, 1.2f, 0}), kRed);       // towards a corner, still inside
     EXPECT_EQ(f.PixelAt(*camera, {0.9f, 0.9f, 0}), kBlack);  // inside the unturned square, outside the diamond
 }
 
@@ -84,7 +84,8 @@ TEST(Compositor, AnyThreadCountDrawsTheSamePicture) {
     engine::Random rng(5);
     const char* sprites[] = {"red", "green", "blue", "white", "split", "fx/wide"};
     for (int i = 0; i < 60; ++i) {
-        auto* r = f.MakeSprite(sprites[i % 6], {rng.Range(-11.0f, 11.0f), rng.Range(-20.0f, 20.0f), rng.Range(-3.0f, 3.0f)},
+        auto* r = f.MakeSprite(sprites[i % 6],
+                               {rng.Range(-11.0f, 11.0f), rng.Range(-20.0f, 20.0f), rng.Range(-3.0f, 3.0f)},
                                {rng.Range(0.3f, 4.0f), rng.Range(0.3f, 4.0f)});
         r->color = {rng.Range(0.2f, 1.0f), rng.Range(0.2f, 1.0f), rng.Range(0.2f, 1.0f), rng.Range(0.3f, 1.0f)};
         if (i % 7 == 0) r->gameObject().SetEulerAngles({0, 0, rng.Range(0.0f, 360.0f)});

@@ -39,4 +39,3 @@ TEST(GlRenderer, DrawsTheSameSceneAsTheCompositorWhereThereIsOne) {
         EXPECT_NEAR(a[i].b, b[i].b, 2) << i;
     }
 }
-

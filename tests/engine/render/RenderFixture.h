@@ -23,7 +23,8 @@ namespace testing_render {
 /// A square SVG of one colour, 64 px nominal (one world unit).
 inline std::string SolidSvg(const std::string& fill) {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 64 64\">"
-           "<rect x=\"0\" y=\"0\" width=\"64\" height=\"64\" fill=\"" + fill + "\"/></svg>";
+           "<rect x=\"0\" y=\"0\" width=\"64\" height=\"64\" fill=\"" +
+           fill + "\"/></svg>";
 }
 
 /// A content folder with sprites/red, green, blue, white, and split (red top half, blue bottom).
@@ -31,13 +32,16 @@ inline std::filesystem::path FixtureContent() {
     static const std::filesystem::path root = [] {
         auto dir = std::filesystem::temp_directory_path() / ("mokiri-render-fixture-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir / "sprites" / "fx");
-        auto write = [&](const std::string& name, const std::string& text) { std::ofstream(dir / "sprites" / name) << text; };
+        auto write = [&](const std::string& name, const std::string& text) {
+            std::ofstream(dir / "sprites" / name) << text;
+        };
         write("red.svg", SolidSvg("#ff0000"));
         write("green.svg", SolidSvg("#00ff00"));
         write("blue.svg", SolidSvg("#0000ff"));
         write("white.svg", SolidSvg("#ffffff"));
-        write("fx/wide.svg",
-              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"128\" height=\"32\"><rect width=\"128\" height=\"32\" fill=\"#fff\"/></svg>");
+        write(
+            "fx/wide.svg",
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"128\" height=\"32\"><rect width=\"128\" height=\"32\" fill=\"#fff\"/></svg>");
         write("split.svg",
               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 64 64\">"
               "<rect x=\"0\" y=\"0\" width=\"64\" height=\"32\" fill=\"#ff0000\"/>"

@@ -18,8 +18,8 @@ TEST(SpriteDrawing, RedSpriteAtAWorldPointIsRedAtThatPixel) {
     f.Frames(1);
     // Half-height 20 over 320 px: 8 px a unit; (5, 10) is 40 px right of and 80 px above the centre.
     EXPECT_EQ(f.Pixel(90 + 40, 160 + 80), kRed);
-    EXPECT_EQ(f.Pixel(90 + 40 + 7, 160 + 80 + 7), kRed);   // inside the 2-unit (16 px) square
-    EXPECT_EQ(f.Pixel(90 + 40 + 10, 160 + 80), kBlack);    // just outside it
+    EXPECT_EQ(f.Pixel(90 + 40 + 7, 160 + 80 + 7), kRed);  // inside the 2-unit (16 px) square
+    EXPECT_EQ(f.Pixel(90 + 40 + 10, 160 + 80), kBlack);   // just outside it
     EXPECT_EQ(f.Pixel(90, 160), kBlack);
 }
 
@@ -33,7 +33,10 @@ TEST(SpriteDrawing, HiddenRenderersDrawNothing) {
         {"object inactive", [](engine::SpriteRenderer& r) { r.gameObject().SetActive(false); }},
         {"fully transparent", [](engine::SpriteRenderer& r) { r.color.a = 0; }},
         {"no sprite", [](engine::SpriteRenderer& r) { r.SetSprite(""); }},
-        {"behind the camera", [](engine::SpriteRenderer& r) { r.gameObject().SetPosition({0, 0, -20}); }},
+        {"behind the camera",
+         [](engine::SpriteRenderer& r) {
+             r.gameObject().SetPosition({0, 0, -20});
+         }},
         {"layer the camera does not draw", [](engine::SpriteRenderer& r) { r.gameObject().SetLayer("UI"); }},
     };
     for (const Case& c : cases) {
@@ -59,12 +62,11 @@ TEST(SpriteDrawing, DrawOrderIsLayerThenOrderThenFartherFirst) {
         Rgb onTop;
     };
     const Case cases[] = {
-        {{"plane", 0, 0}, {"ground", 0, 0}, kRed},       // layer wins ...
-        {{"ground", 5, -5}, {"plane", 0, 5}, kBlue},     // ... over order and depth
-        {{"plane", 2, 5}, {"plane", 1, -5}, kRed},       // then order wins over depth
-        {{"plane", 0, 5}, {"plane", 0, -5}, kBlue},      // then the nearer (smaller z) is on top
-        {{"plane", 0, -5}, {"plane", 0, 5}, kRed},
-        {{"popups", 0, 0}, {"hud", 9, 0}, kRed},
+        {{"plane", 0, 0}, {"ground", 0, 0}, kRed},    // layer wins ...
+        {{"ground", 5, -5}, {"plane", 0, 5}, kBlue},  // ... over order and depth
+        {{"plane", 2, 5}, {"plane", 1, -5}, kRed},    // then order wins over depth
+        {{"plane", 0, 5}, {"plane", 0, -5}, kBlue},   // then the nearer (smaller z) is on top
+        {{"plane", 0, -5}, {"plane", 0, 5}, kRed},   {{"popups", 0, 0}, {"hud", 9, 0}, kRed},
     };
     for (const Case& c : cases) {
         RenderFixture f;
@@ -155,7 +157,7 @@ TEST(SpriteDrawing, SizeBucketsGrowByQuarterOctaves) {
     EXPECT_NE(SpriteCache::Bucket(100), SpriteCache::Bucket(130));
     for (float px : {5.0f, 17.0f, 64.0f, 100.0f, 1000.0f}) {
         const int size = SpriteCache::BucketPixels(SpriteCache::Bucket(px));
-        EXPECT_GE(size, px - 0.5f);         // never rasterised smaller than drawn ...
+        EXPECT_GE(size, px - 0.5f);          // never rasterised smaller than drawn ...
         EXPECT_LE(size, px * 1.19f + 1.0f);  // ... nor much larger
     }
     EXPECT_EQ(SpriteCache::BucketPixels(SpriteCache::Bucket(1e7f)), SpriteCache::kMaxPixels);
@@ -170,7 +172,8 @@ TEST(SpriteDrawing, MissingSpriteIsLoggedOnceAndDrawsNothing) {
     f.Frames(3);
     EXPECT_EQ(f.Pixel(90, 160), kBlack);
     int missing = 0;
-    for (const std::string& line : engine::Logger::Get().Lines()) missing += line.find("no/such/sprite") != std::string::npos;
+    for (const std::string& line : engine::Logger::Get().Lines())
+        missing += line.find("no/such/sprite") != std::string::npos;
     EXPECT_EQ(missing, 1);
     EXPECT_TRUE(engine::Logger::Get().Contains("'../escape' is not a sprite id"));
 }
@@ -184,7 +187,7 @@ TEST(SpriteDrawing, LineRendererDrawsAlongItsPoints) {
     line->SetColors({1, 0, 0, 1}, {0, 0, 1, 1});
     f.Frames(1);
     const Rgb low = f.PixelAt(*camera, {-5, -9.5f, 0}), high = f.PixelAt(*camera, {-5, 9.5f, 0});
-    EXPECT_GT(low.r, 200);  // red at the start ...
+    EXPECT_GT(low.r, 200);   // red at the start ...
     EXPECT_GT(high.b, 200);  // ... blue at the end
     EXPECT_EQ(f.PixelAt(*camera, {-3, 0, 0}), kBlack);
     // Local points follow the object.
@@ -210,7 +213,8 @@ TEST(SpriteDrawing, ScreenshotWritesTheLastFrameAsPng) {
     EXPECT_EQ(png->w, RenderFixture::kWidth);
     EXPECT_EQ(png->h, RenderFixture::kHeight);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
-    const auto* centre = static_cast<const uint8_t*>(rgba->pixels) + (RenderFixture::kHeight / 2) * rgba->pitch + (RenderFixture::kWidth / 2) * 4;
+    const auto* centre = static_cast<const uint8_t*>(rgba->pixels) + (RenderFixture::kHeight / 2) * rgba->pitch +
+                         (RenderFixture::kWidth / 2) * 4;
     EXPECT_EQ((Rgb{centre[0], centre[1], centre[2]}), kRed);
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(png);
@@ -229,9 +233,9 @@ TEST(SpriteDrawing, CamerasDrawInDepthOrderIntoTheirViewports) {
     f.MakeSprite("red", {0, 0, 0});
     f.MakeSprite("blue", {100, 0, 0}, {1, 1});
     f.Frames(1);
-    EXPECT_EQ(f.Pixel(10, 160), kBlack);        // the world camera's clear on the left
-    EXPECT_EQ(f.Pixel(170, 300), kGreen);       // the GUI camera cleared its half afterwards
+    EXPECT_EQ(f.Pixel(10, 160), kBlack);   // the world camera's clear on the left
+    EXPECT_EQ(f.Pixel(170, 300), kGreen);  // the GUI camera cleared its half afterwards
     EXPECT_EQ(f.PixelAt(*gui, {100, 0, 0}), kBlue);
-    EXPECT_EQ(f.Pixel(88, 160), kRed);          // left of the split: still the world's sprite
+    EXPECT_EQ(f.Pixel(88, 160), kRed);  // left of the split: still the world's sprite
     (void)world;
 }

@@ -96,8 +96,8 @@ std::vector<std::string> CheckLines(const std::filesystem::path& file) {
 std::filesystem::path TempFile(const std::string& name) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     // The process id keeps two builds running the same test apart; the folder goes at exit.
-    static const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("mokiri-tests-" + std::to_string(getpid()));
+    static const std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                              ("mokiri-tests-" + std::to_string(getpid()));
     static const bool cleanup = (std::atexit([] {
                                      std::error_code ec;
                                      std::filesystem::remove_all(root, ec);

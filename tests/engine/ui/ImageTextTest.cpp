@@ -17,7 +17,8 @@ TEST(Image, FillAmountIsKeptInZeroToOne) {
         bool raw;  // written straight into the field (content, animation) instead of the setter
         float read;
     };
-    const Case cases[] = {{0.25f, false, 0.25f}, {1.5f, false, 1}, {-3, false, 0}, {7, true, 1}, {-0.5f, true, 0}, {0.5f, true, 0.5f}};
+    const Case cases[] = {{0.25f, false, 0.25f}, {1.5f, false, 1}, {-3, false, 0},
+                          {7, true, 1},          {-0.5f, true, 0}, {0.5f, true, 0.5f}};
     for (const Case& c : cases) {
         if (c.raw)
             img->fillAmount = c.written;
@@ -39,7 +40,9 @@ TEST(Image, FillShowsTheRightPart) {
     const Case cases[] = {
         {FillMethod::Horizontal, 0.5f, {{{-40, 0}, true}, {{-5, 0}, true}, {{5, 0}, false}, {{40, 0}, false}}},
         {FillMethod::Vertical, 0.25f, {{{0, -40}, true}, {{0, -30}, true}, {{0, -20}, false}, {{0, 40}, false}}},
-        {FillMethod::Radial360, 0.25f, {{{20, 30}, true}, {{30, 20}, true}, {{-20, 30}, false}, {{20, -30}, false}, {{-30, -20}, false}}},
+        {FillMethod::Radial360,
+         0.25f,
+         {{{20, 30}, true}, {{30, 20}, true}, {{-20, 30}, false}, {{20, -30}, false}, {{-30, -20}, false}}},
         {FillMethod::Radial360, 0.75f, {{{20, 30}, true}, {{20, -30}, true}, {{-30, -20}, true}, {{-30, 20}, false}}},
         {FillMethod::Horizontal, 0, {{{-40, 0}, false}}},
         {FillMethod::None, 0, {{{-40, 0}, true}, {{40, 0}, true}}},  // not a filled image: all of it

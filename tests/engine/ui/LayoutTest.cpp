@@ -25,9 +25,11 @@ TEST(Canvas, ScalesTheReferenceResolutionToTheScreen) {
         float scale;
     };
     const Case cases[] = {
-        {{540, 960}, 0, 0.5f}, {{540, 960}, 1, 0.5f},       // the same shape: both agree
-        {{1080, 960}, 0, 1.0f}, {{1080, 960}, 1, 0.5f},     // wider: width or height decides
-        {{1080, 960}, 0.5f, 0.70710678f},                   // halfway, in log space
+        {{540, 960}, 0, 0.5f},
+        {{540, 960}, 1, 0.5f},  // the same shape: both agree
+        {{1080, 960}, 0, 1.0f},
+        {{1080, 960}, 1, 0.5f},            // wider: width or height decides
+        {{1080, 960}, 0.5f, 0.70710678f},  // halfway, in log space
     };
     f.canvas->referenceResolution = {1080, 1920};
     for (const Case& c : cases) {
@@ -47,9 +49,9 @@ TEST(RectTransform, AnchorsPivotAndOffsetsPlaceTheRectangle) {
     };
     const Case cases[] = {
         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 20}, {90, 160}, {40, 20}},
-        {{0, 1}, {0, 1}, {0, 1}, {10, -10}, {40, 20}, {30, 300}, {40, 20}},       // top-left corner
-        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {90, 160}, {180, 320}},    // stretched
-        {{0, 0}, {1, 0}, {0.5f, 0}, {0, 5}, {-20, 30}, {90, 20}, {160, 30}},      // a bottom bar
+        {{0, 1}, {0, 1}, {0, 1}, {10, -10}, {40, 20}, {30, 300}, {40, 20}},     // top-left corner
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {90, 160}, {180, 320}},  // stretched
+        {{0, 0}, {1, 0}, {0.5f, 0}, {0, 5}, {-20, 30}, {90, 20}, {160, 30}},    // a bottom bar
         {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-5, 0}, {50, 50}, {150, 160}, {50, 50}},
     };
     for (const Case& c : cases) {
@@ -127,12 +129,14 @@ struct ScrollFixture : UiFixture {
         scroll->content = content;
         for (int i = 0; i < 10; ++i) {
             const bool even = i % 2 == 0;
-            ImageWidget("Row" + std::to_string(i), {0, -20.0f - 40.0f * i}, {120, 40}, even ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1}, content)
+            ImageWidget("Row" + std::to_string(i), {0, -20.0f - 40.0f * i}, {120, 40},
+                        even ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1}, content)
                 ->gameObject()
                 .GetComponent<RectTransform>()
                 ->anchorMin = {0.5f, 1};
         }
-        for (std::size_t i = 0; i < content->ChildCount(); ++i) content->Child(i)->GetComponent<RectTransform>()->anchorMax = {0.5f, 1};
+        for (std::size_t i = 0; i < content->ChildCount(); ++i)
+            content->Child(i)->GetComponent<RectTransform>()->anchorMax = {0.5f, 1};
     }
     engine::ScrollRect* scroll;
     engine::GameObject* content;
@@ -143,12 +147,12 @@ TEST(ScrollRect, NormalisedPositionIsClampedAndMovesTheContent) {
     ScrollFixture f;
     f.Frames(1);
     EXPECT_NEAR(f.scroll->VerticalNormalizedPosition(), 1, 1e-4);  // top row at the top
-    EXPECT_EQ(f.CanvasPixel({0, 30}), kRed);                        // row 0
+    EXPECT_EQ(f.CanvasPixel({0, 30}), kRed);                       // row 0
     f.scroll->SetVerticalNormalizedPosition(0);
     f.Frames(1);
     EXPECT_NEAR(f.scroll->VerticalNormalizedPosition(), 0, 1e-4);
-    EXPECT_EQ(f.CanvasPixel({0, -30}), kBlue);                      // row 9, the last, at the bottom
-    f.scroll->SetVerticalNormalizedPosition(1000);                  // as a list scrolled "to 1000"
+    EXPECT_EQ(f.CanvasPixel({0, -30}), kBlue);      // row 9, the last, at the bottom
+    f.scroll->SetVerticalNormalizedPosition(1000);  // as a list scrolled "to 1000"
     EXPECT_FLOAT_EQ(f.scroll->VerticalNormalizedPosition(), 1);
     f.Frames(1);
     EXPECT_EQ(f.CanvasPixel({0, 30}), kRed);

@@ -40,7 +40,9 @@ struct UiFixture : RenderFixture {
         return img;
     }
     /// Canvas point (origin at the centre) as a screen pixel (origin bottom left).
-    static engine::Vec2 Screen(engine::Vec2 canvasPoint) { return {canvasPoint.x + kWidth / 2.0f, canvasPoint.y + kHeight / 2.0f}; }
+    static engine::Vec2 Screen(engine::Vec2 canvasPoint) {
+        return {canvasPoint.x + kWidth / 2.0f, canvasPoint.y + kHeight / 2.0f};
+    }
     Rgb CanvasPixel(engine::Vec2 p) {
         const engine::Vec2 s = Screen(p);
         return Pixel(static_cast<int>(s.x), static_cast<int>(s.y));

@@ -1,11 +1,11 @@
 // The pool templates: every level's pool loads with the bullet layout the shot classes expect,
 // the barrels of the gun model of that level, and enough bullets that no shot is skipped at the
 // level's fire interval (the arithmetic is in content/resources/Bullets/README.md).
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "ShotFixture.h"
 #include "engine/anim/Animation.h"
@@ -33,7 +33,8 @@ struct PoolCase {
 
 std::vector<PoolCase> AllPools() {
     std::vector<PoolCase> pools;
-    for (int level = 0; level <= 10; ++level) pools.push_back({"Bullets/BulletPool" + std::to_string(level), Gun::Main, level});
+    for (int level = 0; level <= 10; ++level)
+        pools.push_back({"Bullets/BulletPool" + std::to_string(level), Gun::Main, level});
     for (int level = 1; level <= 10; ++level) {
         pools.push_back({"Bullets/WingBulletPool" + std::to_string(level), Gun::Wing, level});
         pools.push_back({"Bullets/SideBulletPool" + std::to_string(level), Gun::Side, level});
@@ -61,7 +62,9 @@ GunLook LookOf(const PoolCase& c) {
     return {0.74f, -0.66f, true};
 }
 
-const char* TagOf(Gun gun) { return gun == Gun::Main ? "PlayerBullet" : gun == Gun::Wing ? "WingBullet" : "SideBullet"; }
+const char* TagOf(Gun gun) {
+    return gun == Gun::Main ? "PlayerBullet" : gun == Gun::Wing ? "WingBullet" : "SideBullet";
+}
 
 class BulletPoolTest : public ShotFixture, public ::testing::Test {};
 
@@ -177,11 +180,15 @@ TEST_F(BulletPoolTest, NoShotIsSkippedAtTheLevelsFireInterval) {
                 GameObject* next = pool->Child(static_cast<std::size_t>(index++));
                 bool* available = nullptr;
                 bool* initialized = nullptr;
-                if (auto* b = next->GetComponent<mokiri::Bullet>()) available = &b->available, initialized = &b->initialized;
-                if (auto* s = next->GetComponent<mokiri::SideBullet>()) available = &s->available, initialized = &s->initialized;
+                if (auto* b = next->GetComponent<mokiri::Bullet>())
+                    available = &b->available, initialized = &b->initialized;
+                if (auto* s = next->GetComponent<mokiri::SideBullet>())
+                    available = &s->available, initialized = &s->initialized;
                 ASSERT_NE(available, nullptr);
-                if (*available) *initialized = true, ++shots;
-                else ++skipped;
+                if (*available)
+                    *initialized = true, ++shots;
+                else
+                    ++skipped;
                 counter = 0;
             } else {
                 counter += 1.0f / 60.0f;

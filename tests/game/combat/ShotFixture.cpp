@@ -1,8 +1,8 @@
 #include "ShotFixture.h"
 
-#include <cstdlib>
-
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "engine/core/Spawn.h"
 #include "engine/log/Log.h"

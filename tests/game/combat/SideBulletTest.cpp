@@ -1,8 +1,8 @@
 // The side-gun pairs: mirrored diagonal flight, absolute bead turns, and recycling only once both
 // halves are out sideways.
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "ShotFixture.h"
 #include "game/combat/SideBullet.h"

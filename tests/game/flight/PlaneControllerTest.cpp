@@ -35,7 +35,7 @@ TEST(PlaneController, StartsIdleAndTheFlightStartsTheScroll) {
     f.plane->StartPlaying();
     f.Frames(30);
     EXPECT_NEAR(RigY(f) - before, 4.0f * 0.5f, 0.1f);  // 4 units a second
-    EXPECT_EQ(f.plane->dontSlowTime, 0);                // slow time allowed after half a second
+    EXPECT_EQ(f.plane->dontSlowTime, 0);               // slow time allowed after half a second
     EXPECT_TRUE(f.plane->isShooting);
 }
 
@@ -55,8 +55,11 @@ TEST(PlaneController, FingerControlChasesAPointAboveTheFingerInsideTheBounds) {
         float fx, fyFromTop;
         const char* what;
     };
-    const Case cases[] = {{0.5f, 0.75f, "middle"}, {0.5f, 0.999f, "bottom edge"}, {0.5f, 0.0f, "top edge"},
-                          {0.0f, 0.5f, "left edge"}, {1.0f, 0.5f, "right edge"}};
+    const Case cases[] = {{0.5f, 0.75f, "middle"},
+                          {0.5f, 0.999f, "bottom edge"},
+                          {0.5f, 0.0f, "top edge"},
+                          {0.0f, 0.5f, "left edge"},
+                          {1.0f, 0.5f, "right edge"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FlightFixture f;
@@ -64,8 +67,8 @@ TEST(PlaneController, FingerControlChasesAPointAboveTheFingerInsideTheBounds) {
         f.Down(FlightFixture::At(c.fx, c.fyFromTop));
         f.Frames(1);
         f.Frames(180);  // held: settles
-        const engine::Vec3 finger =
-            f.camera->ScreenToWorldPoint({FlightFixture::At(c.fx, c.fyFromTop).x, FlightFixture::At(c.fx, c.fyFromTop).y, 0});
+        const engine::Vec3 finger = f.camera->ScreenToWorldPoint(
+            {FlightFixture::At(c.fx, c.fyFromTop).x, FlightFixture::At(c.fx, c.fyFromTop).y, 0});
         const float expectX = std::clamp(finger.x, f.plane->planeBoundsLeft, f.plane->planeBoundsRight);
         const float expectY = std::clamp(finger.y + PlaneManager::kFingerLift, f.plane->boundDown, f.plane->boundUp);
         EXPECT_NEAR(PlaneX(f), expectX, 0.05f);

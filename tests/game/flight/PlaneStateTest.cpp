@@ -65,12 +65,9 @@ TEST(PlaneState, ContactsCostWhatTheirKindCarries) {
     };
     const Case cases[] = {
         {"EnemyPlane", "Untagged", 800, 0, 1, 500},  // ramming is capped
-        {"EnemyPlane", "Untagged", 120, 0, 1, 120},
-        {"EnemyPlane", "Meteor", 0, 0, 1, 750},
-        {"EnemyBullet", "MineExplosion", 0, 0, 1, 100},
-        {"EnemyBullet", "Mace", 0, 0, 1, 165},
-        {"EnemyBullet", "Mace", 0, 0, 2, 330},
-        {"EnemyBullet", "Untagged", 0, 40, 1, 40},
+        {"EnemyPlane", "Untagged", 120, 0, 1, 120},     {"EnemyPlane", "Meteor", 0, 0, 1, 750},
+        {"EnemyBullet", "MineExplosion", 0, 0, 1, 100}, {"EnemyBullet", "Mace", 0, 0, 1, 165},
+        {"EnemyBullet", "Mace", 0, 0, 2, 330},          {"EnemyBullet", "Untagged", 0, 40, 1, 40},
         {"EnemyBullet", "Blades", 0, 70, 1, 70},
     };
     for (const Case& c : cases) {
@@ -169,10 +166,10 @@ TEST(PlaneState, DamagedLookFollowsTheHealthFill) {
     struct Case {
         int health;  // of 1000
         int stage;
-        int shown;   // damage effects visible after the change from full health
+        int shown;  // damage effects visible after the change from full health
     };
-    const Case cases[] = {{1000, 0, 0}, {900, 0, 0}, {899, 1, 1}, {800, 1, 1}, {799, 2, 2},
-                          {150, 8, 8}, {100, 8, 8}, {99, 9, 9}};
+    const Case cases[] = {{1000, 0, 0}, {900, 0, 0}, {899, 1, 1}, {800, 1, 1},
+                          {799, 2, 2},  {150, 8, 8}, {100, 8, 8}, {99, 9, 9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.health);
         FlightFixture f;

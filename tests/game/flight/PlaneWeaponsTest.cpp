@@ -100,7 +100,8 @@ TEST(PlaneWeapons, ABulletStillInFlightIsSkippedAndTheIndexMovesOn) {
     FlightFixture f;
     engine::GameObject* pool = f.plane->bulletPool.Get();
     ASSERT_NE(pool, nullptr);
-    for (std::size_t i = 0; i < pool->ChildCount(); ++i) pool->Child(i)->GetComponent<mokiri::Bullet>()->available = false;
+    for (std::size_t i = 0; i < pool->ChildCount(); ++i)
+        pool->Child(i)->GetComponent<mokiri::Bullet>()->available = false;
     f.plane->FireBullet();
     EXPECT_EQ(f.plane->bulletIndex, 1);
     EXPECT_FALSE(pool->Child(0)->GetComponent<mokiri::Bullet>()->initialized);

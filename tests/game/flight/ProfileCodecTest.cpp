@@ -10,8 +10,9 @@
 using namespace mokiri;
 
 TEST(ProfileCodec, RoundTripKeepsEveryValueAndTheFieldCount) {
-    const std::vector<std::vector<int>> levelCases = {
-        std::vector<int>(12, 0), {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 3}};
+    const std::vector<std::vector<int>> levelCases = {std::vector<int>(12, 0),
+                                                      {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10},
+                                                      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 3}};
     for (const auto& values : levelCases) {
         const std::string text = profile::Encode(values, profile::kLevelAddends);
         EXPECT_EQ(std::count(text.begin(), text.end(), '#'), 11);

@@ -14,8 +14,8 @@
 #include "game/services/SoundManager.h"
 
 using mokiri::Cue;
-using mokiri::Source;
 using mokiri::SoundManager;
+using mokiri::Source;
 
 namespace {
 
@@ -74,7 +74,8 @@ struct SoundFixture {
 
 TEST(SoundManager, EveryCueIsAnOperationByName) {
     SoundFixture f;
-    for (const mokiri::CueInfo& cue : mokiri::kCues) EXPECT_EQ(f.manager->gameObject().SendMessage(cue.name), 1) << cue.name;
+    for (const mokiri::CueInfo& cue : mokiri::kCues)
+        EXPECT_EQ(f.manager->gameObject().SendMessage(cue.name), 1) << cue.name;
     EXPECT_FALSE(f.manager->Run("Play_Nothing"));
 }
 
