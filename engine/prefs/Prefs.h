@@ -9,9 +9,13 @@
 /// - Writes and deletes are kept in memory until Save(), which commits all of them in one
 ///   transaction. A process killed at any moment, also inside Save(), leaves a file that opens
 ///   with every value of the last completed Save().
-/// - A file that is not a readable store (garbage, truncated, a directory, no permission) is
-///   moved aside (renamed, never deleted) with a clear log line, and the store starts empty.
-///   If even that is impossible the store runs in memory only and says so in the log.
+/// - A file that is not a readable store (garbage, truncated, a directory, no permission, a
+///   store whose marks were damaged, another program's database) is moved aside (renamed, never
+///   deleted) with a clear log line, and the store starts empty. A file without our mark is
+///   moved as it was: nothing writes to it first. If even that is impossible the store runs in
+///   memory only and says so in the log.
+/// - Only a truly empty file (zero bytes, or one blank page) is taken as a new store, with a log
+///   line.
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -47,6 +47,7 @@ std::unique_ptr<Prefs> SqlitePrefs::Open(const fs::path& file) {
                 " holding a value of the wrong type (first: '", opened.firstSkipped, "')");
         }
         if (opened.store && !opened.store->ReadOnly()) {
+            if (!opened.notice.empty()) Log("Prefs: ", name, " ", opened.notice);
             std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(file, std::move(opened.store)));
             for (auto& e : opened.entries) prefs->LoadSaved(std::move(e.key), std::move(e.value));
             return prefs;

@@ -4,9 +4,15 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <memory>
+#include <string_view>
 #include <system_error>
+
+#include "engine/prefs/StoreHeader.h"
 
 namespace engine {
 
@@ -91,7 +97,8 @@ bool ReadRow(sqlite3_stmt* st, Prefs::Entry& out) {
 }
 
 // Brings a fresh connection to a known state and, for an existing store, reads every row.
-int Setup(sqlite3* db, SqliteStore::Opened& out, std::string& why) {
+// `blankIsNew`: the header showed a one-page database without marks, which may be taken as new.
+int Setup(sqlite3* db, bool blankIsNew, SqliteStore::Opened& out, std::string& why) {
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
 
@@ -106,13 +113,17 @@ int Setup(sqlite3* db, SqliteStore::Opened& out, std::string& why) {
     // Stops a crafted file from rewriting its own schema through us.
     if (rc == SQLITE_OK) sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
 
-    long long applicationId = 0, objects = 0, version = 0;
+    long long applicationId = 0, objects = 0, version = 0, pages = 0;
     if (rc == SQLITE_OK) rc = QueryInt(db, "PRAGMA application_id", applicationId, why);
     if (rc == SQLITE_OK) rc = QueryInt(db, "SELECT count(*) FROM sqlite_schema", objects, why);
     if (rc == SQLITE_OK) rc = QueryInt(db, "PRAGMA user_version", version, why);
+    if (rc == SQLITE_OK) rc = QueryInt(db, "PRAGMA page_count", pages, why);
     if (rc != SQLITE_OK) return rc;
 
-    if (applicationId == 0 && objects == 0) return Exec(db, kCreateSchema, why);  // a new, empty file
+    // No pages at all: a file just created, or one whose creation a crash undid. A file with a
+    // blank first page but more pages after it is a damaged store, never a new one.
+    if (applicationId == 0 && objects == 0 && (pages == 0 || (blankIsNew && pages == 1)))
+        return Exec(db, kCreateSchema, why);
     if (applicationId != SqliteStore::kApplicationId) {
         why = "a SQLite database, but not a preference store";
         return SQLITE_NOTADB;
@@ -171,6 +182,52 @@ int Setup(sqlite3* db, SqliteStore::Opened& out, std::string& why) {
     return SQLITE_OK;
 }
 
+// "file:" + `file` with the characters a URI gives meaning to escaped.
+std::string FileUri(const fs::path& file, std::string_view parameters) {
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (std::isalnum(c) || std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos) {
+            uri += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        }
+    }
+    return uri + "?" + std::string(parameters);
+}
+
+// Why a SQLite file without our mark is not taken as a new store, asked of a connection that
+// can neither write to the file nor play back its journal.
+std::string DescribeUnmarked(const fs::path& file) {
+    sqlite3* raw = nullptr;
+    const std::string uri = FileUri(file, "immutable=1");
+    int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, &sqlite3_close_v2);
+    std::string why;
+    long long objects = 0;
+    if (rc == SQLITE_OK) rc = QueryInt(raw, "SELECT count(*) FROM sqlite_schema", objects, why);
+    std::string verdict;
+    if (rc == SQLITE_OK) {
+        Statement check;
+        rc = sqlite3_prepare_v2(raw, "PRAGMA integrity_check(1)", -1, &check.s, nullptr);
+        if (rc == SQLITE_OK && (rc = sqlite3_step(check.s)) == SQLITE_ROW) {
+            verdict = ColumnText(check.s, 0);
+            rc = SQLITE_OK;
+        }
+    }
+    if (rc != SQLITE_OK) {
+        if (why.empty()) why = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+        return "a damaged SQLite database without the mark of a preference store (" + why + ")";
+    }
+    if (verdict != "ok") {
+        std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+        return "a SQLite database without the mark of a preference store that failed its integrity check: " + verdict;
+    }
+    return objects > 0 ? "a SQLite database, but not a preference store"
+                       : "a SQLite database with no tables but more than a blank page, not a new store";
+}
+
 SqliteStore::Failure Classify(int rc) {
     switch (rc & 0xff) {
         case SQLITE_BUSY:
@@ -186,8 +243,13 @@ SqliteStore::Failure Classify(int rc) {
 
 SqliteStore::Opened SqliteStore::Open(const fs::path& file) {
     Opened out;
-    std::error_code ec;
-    const bool existed = fs::exists(fs::symlink_status(file, ec));
+    const StoreHeader header = ReadStoreHeader(file, static_cast<std::uint32_t>(kApplicationId));
+    if (header.kind == StoreHeader::Kind::Foreign || header.kind == StoreHeader::Kind::Unmarked) {
+        out.failure = Failure::NotAStore;
+        out.error = header.kind == StoreHeader::Kind::Foreign ? header.reason : DescribeUnmarked(file);
+        return out;
+    }
+    const bool existed = header.kind != StoreHeader::Kind::Missing;
 
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -196,7 +258,7 @@ SqliteStore::Opened SqliteStore::Open(const fs::path& file) {
     if (rc != SQLITE_OK) {
         why = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
     } else {
-        rc = Setup(raw, out, why);
+        rc = Setup(raw, header.kind == StoreHeader::Kind::Blank, out, why);
         if (rc == SQLITE_OK) rc = store->Prepare();
         if (rc != SQLITE_OK && why.empty()) why = sqlite3_errmsg(raw);
     }
@@ -207,6 +269,8 @@ SqliteStore::Opened SqliteStore::Open(const fs::path& file) {
         if (out.failure != Failure::NotAStore) out.entries.clear();
         return out;
     }
+    if (header.kind == StoreHeader::Kind::Empty) out.notice = "was empty (0 bytes); a new store starts in it";
+    if (header.kind == StoreHeader::Kind::Blank) out.notice = "held a blank SQLite database; a new store starts in it";
     out.store = std::move(store);
     return out;
 }

@@ -31,6 +31,7 @@ public:
         std::vector<Prefs::Entry> entries;
         int skippedRows = 0;       // rows whose key or value had a wrong type
         std::string firstSkipped;  // the key of the first of those, for the log
+        std::string notice;        // worth a log line though nothing failed (an empty file taken as new)
     };
 
     /// Opens or creates the store at `file`.

@@ -76,6 +76,18 @@ TEST_F(PrefsCorrupt, UnreadableFilesAreMovedAsideAndPlayStartsFresh) {
              WriteBytes(f / "inside.txt", "kept");
          }},
         {"a SQLite file of another program", [](const fs::path& f) { ExecSql(f, "CREATE TABLE scores (x)"); }},
+        // Opening it for writing would switch it to rollback mode, a change to another's file.
+        {"a SQLite file of another program in WAL mode",
+         [](const fs::path& f) { ExecSql(f, "PRAGMA journal_mode = WAL; CREATE TABLE scores (x)"); }},
+        // Looks blank to SQLite (no mark, no tables) but its rows are still on the later pages.
+        {"a store whose mark and first page were zeroed",
+         [](const fs::path& f) {
+             MakeRealStore(f, 3);
+             std::string bytes = ReadBytes(f);
+             bytes.replace(68, 4, 4, '\0');   // application id
+             bytes.replace(103, 2, 2, '\0');  // cells on the first page
+             WriteBytes(f, bytes);
+         }},
         {"a store of a newer version",
          [](const fs::path& f) {
              MakeRealStore(f, 1);
@@ -149,6 +161,41 @@ TEST_F(PrefsCorrupt, UnreadableFilesAreMovedAsideAndPlayStartsFresh) {
         Logger::Get().Clear();
         EXPECT_EQ(Prefs::Open(f)->GetInt("MaxStage"), 2);
         EXPECT_FALSE(Logger::Get().Contains("not a readable store"));
+    }
+}
+
+TEST_F(PrefsCorrupt, OnlyATrulyEmptyFileIsTakenAsANewStore) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"zero bytes", [](const fs::path& f) { WriteBytes(f, ""); }, "was empty (0 bytes)"},
+        {"a blank database of one page", [](const fs::path& f) { ExecSql(f, "PRAGMA page_size = 4096; VACUUM"); },
+         "held a blank SQLite database"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prefstest::TempDir caseDir;
+        const fs::path f = caseDir / "prefs.db";
+        c.make(f);
+        Logger::Get().Clear();
+        {
+            auto prefs = Prefs::Open(f);
+            ASSERT_EQ(prefs->File(), f);
+            prefs->SetInt("MaxStage", 3);
+            ASSERT_TRUE(prefs->Save());
+        }
+        EXPECT_TRUE(AsideFiles(caseDir.Path()).empty());
+        const auto lines = Logger::Get().Lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(c.notice), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(f.string()), std::string::npos) << lines[0];
+
+        Logger::Get().Clear();
+        EXPECT_EQ(Prefs::Open(f)->GetInt("MaxStage"), 3);
+        EXPECT_TRUE(Logger::Get().Lines().empty());
     }
 }
 
