@@ -76,13 +76,15 @@ bool ResolveFieldProperty(Curve& c, std::string_view pointer, JsonReader& r) {
     const FieldInfo* field = type->FindField(fieldName);
     if (!field) {
         const auto last = fieldName.rfind('.');
-        if (last != std::string::npos)
-            for (std::size_t i = 0; i < kColorChannels.size(); ++i)
-                if (std::string_view(fieldName).substr(last + 1) == kColorChannels[i]) {
-                    channel = static_cast<int>(i);
-                    fieldName.resize(last);
-                    field = type->FindField(fieldName);
-                }
+        if (last != std::string::npos) {
+            const std::string suffix = fieldName.substr(last + 1);
+            const auto match = std::find(kColorChannels.begin(), kColorChannels.end(), suffix);
+            if (match != kColorChannels.end()) {
+                channel = static_cast<int>(match - kColorChannels.begin());
+                fieldName.resize(last);
+                field = type->FindField(fieldName);
+            }
+        }
     }
     if (!field) return r.Fail(pointer, typeName + " has no field '" + fieldName + "'");
     c.componentType = type;

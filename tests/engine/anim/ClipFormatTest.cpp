@@ -79,6 +79,20 @@ TEST(ClipFile, LengthComesFromTheLastKeyOrEventUnlessGiven) {
     EXPECT_EQ(clip.events[0].arg.Kind(), engine::ArgKind::Float);
 }
 
+TEST(ClipFile, EachColourChannelAnimatesItsOwnComponent) {
+    const char* channels[] = {"r", "g", "b", "a"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(channels[i]);
+        const json doc = {
+            {"curves",
+             {{{"property", std::string("Receiver.tint.") + channels[i]}, {"keys", {{{"t", 0}, {"v", 0.5}}}}}}}};
+        engine::Clip clip;
+        ASSERT_FALSE(engine::ParseClip(doc, "Fx/Tint", "x", clip));
+        EXPECT_EQ(clip.curves[0].channel, engine::Channel::FieldColorChannel);
+        EXPECT_EQ(clip.curves[0].colorChannel, i);
+    }
+}
+
 TEST(ClipLibrary, ReportsABrokenFileOnceAndRemembersIt) {
     AnimFixture f;
     engine::ClipLibrary& lib = f.anims.Library();
