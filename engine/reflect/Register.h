@@ -75,8 +75,10 @@ public:
         return *this;
     }
 
-    template <typename F>
-    Register& Field(std::string_view name, F T::*member) {
+    /// `member` may belong to a base class of T (a family template the class derives from).
+    template <typename F, typename C>
+    Register& Field(std::string_view name, F C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
         info_.fields.push_back(
             FieldInfo{std::string(name), CodecName<F>(),
                       [member](const Component& c) { return FieldCodec<F>::Save(static_cast<const T&>(c).*member); },
@@ -117,21 +119,26 @@ public:
         return *this;
     }
 
-    Register& Op(std::string_view name, void (T::*fn)()) {
+    template <typename C>
+    Register& Op(std::string_view name, void (C::*fn)()) {
+        static_assert(std::is_base_of_v<C, T>);
         info_.operations.push_back(OperationInfo{std::string(name), ArgKind::None, false,
                                                  [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }});
         return *this;
     }
 
-    template <typename A>
-    Register& Op(std::string_view name, void (T::*fn)(A)) {
+    template <typename A, typename C>
+    Register& Op(std::string_view name, void (C::*fn)(A)) {
+        static_assert(std::is_base_of_v<C, T>);
         info_.operations.push_back(
             OperationInfo{std::string(name), detail::ArgKindOf<A>(), false,
                           [fn](Component& c, const Value& v) { (static_cast<T&>(c).*fn)(detail::ArgFrom<A>(v)); }});
         return *this;
     }
 
-    Register& Op(std::string_view name, Routine (T::*fn)()) {
+    template <typename C>
+    Register& Op(std::string_view name, Routine (C::*fn)()) {
+        static_assert(std::is_base_of_v<C, T>);
         std::string n(name);
         info_.operations.push_back(OperationInfo{n, ArgKind::None, true, [fn, n](Component& c, const Value&) {
                                                      c.StartRoutine((static_cast<T&>(c).*fn)(), n);
@@ -139,8 +146,9 @@ public:
         return *this;
     }
 
-    template <typename A>
-    Register& Op(std::string_view name, Routine (T::*fn)(A)) {
+    template <typename A, typename C>
+    Register& Op(std::string_view name, Routine (C::*fn)(A)) {
+        static_assert(std::is_base_of_v<C, T>);
         std::string n(name);
         info_.operations.push_back(
             OperationInfo{n, detail::ArgKindOf<A>(), true, [fn, n](Component& c, const Value& v) {

@@ -1,29 +1,32 @@
 #include "game/combat/Bullet.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/reflect/Register.h"
 #include "engine/time/Time.h"
 #include "game/combat/ShotParts.h"
-#include "game/flight/PlaneManager.h"
+#include "game/flight/FlightFamilies.h"
 
 namespace mokiri {
 
-namespace {
-const engine::Register<Bullet> kRegister = engine::Register<Bullet>("Bullet")
-                                               .Static("speed", &Bullet::speed)
-                                               .Field("available", &Bullet::available)
-                                               .Field("initialized", &Bullet::initialized)
-                                               .Op("PlayBulletLaunchAnimation", &Bullet::PlayBulletLaunchAnimation);
-}  // namespace
-
-void Bullet::PlayBulletLaunchAnimation() {
+template <class F>
+engine::Register<typename F::Shot> BulletOf<F>::Registration(std::string_view name) {
+    using Self = BulletOf<F>;
+    engine::Register<Shot> r(name);
+    r.Static("speed", &speed)
+        .Field("available", &Self::available)
+        .Field("initialized", &Self::initialized)
+        .Op("PlayBulletLaunchAnimation", &Self::PlayBulletLaunchAnimation);
+    return r;
+}
+template <class F>
+void BulletOf<F>::PlayBulletLaunchAnimation() {
     engine::GameObject& self = gameObject();
     shot::PlayLaunch(self.Child(0));
     shot::PlayLaunch(self.Child(1));
 }
 
-void Bullet::Update() {
-    const PlaneManager* plane = PlaneManager::Instance();
+template <class F>
+void BulletOf<F>::Update() {
+    const auto* plane = F::Controller::Instance();
     if (!plane) return;  // no playfield to fly in
     engine::GameObject& self = gameObject();
 
@@ -43,6 +46,13 @@ void Bullet::Update() {
     } else if (!available) {
         self.Translate({0, static_cast<float>(speed) * engine::Time::DeltaTime(), 0}, engine::Space::Self);
     }
+}
+
+template class BulletOf<MainFlight>;
+template class BulletOf<TutorialFlight>;
+
+namespace {
+const engine::Register<Bullet> kRegister = Bullet::Registration("Bullet");
 }
 
 }  // namespace mokiri

@@ -5,11 +5,17 @@
 // above the playfield, where it parks itself back in its pool. Wing shots start from the main
 // fire point too: their barrels sit out on the wings.
 #include "engine/core/Component.h"
+#include "engine/reflect/Register.h"
+#include "game/flight/Flight.h"
 
 namespace mokiri {
 
-class Bullet : public engine::Component {
+template <class F>
+class BulletOf : public engine::Component {
 public:
+    using Shot = typename F::Shot;
+    static engine::Register<Shot> Registration(std::string_view name);
+
     static inline int speed = 70;  // units per second of scaled time
 
     bool available = true;     // resting in the pool
@@ -21,5 +27,7 @@ public:
 protected:
     void Update() override;
 };
+
+class Bullet final : public BulletOf<MainFlight> {};
 
 }  // namespace mokiri

@@ -1,10 +1,7 @@
 #include "game/combat/EnemyDamage.h"
 
-#include "engine/reflect/Register.h"
-
 namespace mokiri {
 namespace {
-const engine::Register<EnemyDamage> kRegister =
-    engine::Register<EnemyDamage>("EnemyDamage").Field("damage", &EnemyDamage::damage);
+const engine::Register<EnemyDamage> kRegister = EnemyDamage::Registration("EnemyDamage");
 }
 }  // namespace mokiri

@@ -2,28 +2,30 @@
 
 #include <cmath>
 
-#include "engine/reflect/Register.h"
 #include "engine/time/Time.h"
 #include "game/combat/ShotParts.h"
-#include "game/flight/PlaneManager.h"
+#include "game/flight/FlightFamilies.h"
 
 namespace mokiri {
 
-namespace {
-const engine::Register<SideBullet> kRegister = engine::Register<SideBullet>("SideBullet")
-                                                   .Static("speed", &SideBullet::speed)
-                                                   .Field("available", &SideBullet::available)
-                                                   .Field("initialized", &SideBullet::initialized)
-                                                   .Field("angle", &SideBullet::angle)
-                                                   .Field("direction", &SideBullet::direction)
-                                                   .Field("minusDirection", &SideBullet::minusDirection)
-                                                   .Field("leftBulletHolder", &SideBullet::leftBulletHolder)
-                                                   .Field("rightBulletHolder", &SideBullet::rightBulletHolder)
-                                                   .Field("leftBullet", &SideBullet::leftBullet)
-                                                   .Field("rightBullet", &SideBullet::rightBullet);
-}  // namespace
-
-void SideBullet::Start() {
+template <class F>
+engine::Register<typename F::SideShot> SideBulletOf<F>::Registration(std::string_view name) {
+    using Self = SideBulletOf<F>;
+    engine::Register<SideShot> r(name);
+    r.Static("speed", &speed)
+        .Field("available", &Self::available)
+        .Field("initialized", &Self::initialized)
+        .Field("angle", &Self::angle)
+        .Field("direction", &Self::direction)
+        .Field("minusDirection", &Self::minusDirection)
+        .Field("leftBulletHolder", &Self::leftBulletHolder)
+        .Field("rightBulletHolder", &Self::rightBulletHolder)
+        .Field("leftBullet", &Self::leftBullet)
+        .Field("rightBullet", &Self::rightBullet);
+    return r;
+}
+template <class F>
+void SideBulletOf<F>::Start() {
     engine::GameObject& self = gameObject();
     leftBulletHolder.Reset(self.Child(0));
     rightBulletHolder.Reset(self.Child(1));
@@ -31,8 +33,9 @@ void SideBullet::Start() {
     rightBullet.Reset(rightBulletHolder ? rightBulletHolder->Find("Bullet_R") : nullptr);
 }
 
-void SideBullet::Update() {
-    const PlaneManager* plane = PlaneManager::Instance();
+template <class F>
+void SideBulletOf<F>::Update() {
+    const auto* plane = F::Controller::Instance();
     engine::GameObject* left = leftBulletHolder.Get();
     engine::GameObject* right = rightBulletHolder.Get();
     if (!plane || !left || !right) return;  // no playfield, or a pair without its two halves
@@ -51,7 +54,8 @@ void SideBullet::Update() {
         Fly(*left, *right);
 }
 
-void SideBullet::Recycle(engine::GameObject& left, engine::GameObject& right) {
+template <class F>
+void SideBulletOf<F>::Recycle(engine::GameObject& left, engine::GameObject& right) {
     available = true;
     gameObject().SetLocalPosition(shot::kParkedLocalPosition);
     left.SetLocalPosition({-kHolderOffset, 0, 0});
@@ -60,7 +64,8 @@ void SideBullet::Recycle(engine::GameObject& left, engine::GameObject& right) {
     shot::RestoreHitPart(&right);
 }
 
-void SideBullet::Fly(engine::GameObject& left, engine::GameObject& right) {
+template <class F>
+void SideBulletOf<F>::Fly(engine::GameObject& left, engine::GameObject& right) {
     const float radians = angle * kDegreesToRadians;
     direction = engine::Vec3{std::cos(radians), std::sin(radians), 0}.Normalized();
     minusDirection = {-direction.x, direction.y, direction.z};
@@ -72,6 +77,13 @@ void SideBullet::Fly(engine::GameObject& left, engine::GameObject& right) {
     const float step = static_cast<float>(speed) * engine::Time::DeltaTime();
     right.Translate(direction * step, engine::Space::Self);
     left.Translate(minusDirection * step, engine::Space::Self);
+}
+
+template class SideBulletOf<MainFlight>;
+template class SideBulletOf<TutorialFlight>;
+
+namespace {
+const engine::Register<SideBullet> kRegister = SideBullet::Registration("SideBullet");
 }
 
 }  // namespace mokiri

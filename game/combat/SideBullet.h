@@ -7,11 +7,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/Register.h"
+#include "game/flight/Flight.h"
 
 namespace mokiri {
 
-class SideBullet : public engine::Component {
+template <class F>
+class SideBulletOf : public engine::Component {
 public:
+    using SideShot = typename F::SideShot;
+    static engine::Register<SideShot> Registration(std::string_view name);
+
     static inline int speed = 35;  // units per second of scaled time, along each diagonal
 
     static constexpr float kDegreesToRadians = 0.017453292f;
@@ -34,5 +40,7 @@ private:
     void Recycle(engine::GameObject& left, engine::GameObject& right);
     void Fly(engine::GameObject& left, engine::GameObject& right);
 };
+
+class SideBullet final : public SideBulletOf<MainFlight> {};
 
 }  // namespace mokiri

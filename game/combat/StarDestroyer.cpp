@@ -1,10 +1,7 @@
 #include "game/combat/StarDestroyer.h"
 
-#include "engine/reflect/Register.h"
-
 namespace mokiri {
 namespace {
-const engine::Register<StarDestroyer> kRegister =
-    engine::Register<StarDestroyer>("StarDestroyer").Field("dragging", &StarDestroyer::dragging);
+const engine::Register<StarDestroyer> kRegister = StarDestroyer::Registration("StarDestroyer");
 }
 }  // namespace mokiri

@@ -2,13 +2,19 @@
 // The scroll rig: it climbs along its own up axis while the flight runs, carrying the camera rig,
 // the playfield bounds and everything that must stay on screen.
 #include "engine/core/Component.h"
+#include "engine/reflect/Register.h"
+#include "game/flight/Flight.h"
 
 namespace mokiri {
 
-class GameManager : public engine::Component {
+template <class F>
+class GameManagerOf : public engine::Component {
 public:
+    using Scroll = typename F::Scroll;
+
     static inline bool canMove = false;
-    static GameManager* Instance();
+    static Scroll* Instance();
+    static engine::Register<Scroll> Registration(std::string_view name);
 
     float speed = 4.0f;  // units per second; lowered and raised by the death, revival and bosses
     bool bossTime = false;
@@ -18,5 +24,7 @@ protected:
     void Start() override;
     void LateUpdate() override;
 };
+
+class GameManager final : public GameManagerOf<MainFlight> {};
 
 }  // namespace mokiri

@@ -3,22 +3,13 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Spawn.h"
-#include "engine/reflect/Register.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
-#include "game/flight/PlaneManager.h"
-#include "game/level/LevelGenerator.h"
+#include "game/flight/FlightFamilies.h"
 
 namespace mokiri {
 
 namespace {
-const engine::Register<Interface> kRegister = engine::Register<Interface>("Interface")
-                                                  .Field("slowTimeScreen", &Interface::slowTimeScreen)
-                                                  .Field("normalTime", &Interface::normalTime)
-                                                  .Op("StartPlaying", &Interface::StartPlaying)
-                                                  .Op("PauseGame", &Interface::PauseGame)
-                                                  .Op("NormalTime", &Interface::NormalTime);
-
 constexpr engine::Vec3 kFingerMarker{-0.25f, 0, -0.1f};
 constexpr engine::Vec3 kParallelMarker{0.25f, 0, -0.1f};
 
@@ -29,39 +20,78 @@ engine::Animator* PauseMenu() {
 }
 }  // namespace
 
-Interface* Interface::Instance() { return engine::Instance<Interface>(); }
+template <class F>
+engine::Register<typename F::Hud> InterfaceOf<F>::Registration(std::string_view name) {
+    using Self = InterfaceOf<F>;
+    engine::Register<Hud> r(name);
+    r.Field("slowTimeScreen", &Self::slowTimeScreen)
+        .Field("normalTime", &Self::normalTime)
+        .Op("StartPlaying", &Self::StartPlaying)
+        .Op("PauseGame", &Self::PauseGame)
+        .Op("NormalTime", &Self::NormalTime);
+    return r;
+}
 
-void Interface::Start() {
-    if (LevelGenerator::currentStage <= 1 || LevelGenerator::checkpoint) return;
+template <class F>
+typename F::Hud* InterfaceOf<F>::Instance() {
+    return engine::Instance<Hud>();
+}
+
+template <class F>
+void InterfaceOf<F>::Start() {
+    if (F::Level::currentStage <= 1 || F::Level::checkpoint) return;
     if (engine::GameObject* circle = gameObject().Find("StartCircleHolder")) circle->SetActive(false);
     Invoke("StartPlaying", kAutoStartDelay);
 }
 
-void Interface::StartPlaying() {
-    if (PlaneManager* plane = PlaneManager::Instance()) plane->StartPlaying();
+template <class F>
+void InterfaceOf<F>::StartPlaying() {
+    if (auto* plane = F::Controller::Instance()) plane->StartPlaying();
 }
 
-void Interface::PauseGame() {
-    PlaneManager* plane = PlaneManager::Instance();
+template <class F>
+void InterfaceOf<F>::PauseGame() {
+    using Controller = typename F::Controller;
+    Controller* plane = Controller::Instance();
     if (engine::Time::TimeScale() == 0) {
         const auto* overlay = slowTimeScreen ? slowTimeScreen->GetComponent<engine::SpriteRenderer>() : nullptr;
         const bool slowTimeShowing = overlay && overlay->color.a != 0 && slowTimeScreen->ActiveInHierarchy();
-        engine::Time::SetTimeScale(slowTimeShowing ? PlaneManager::kSlowTimeScale : 1.0f);
+        engine::Time::SetTimeScale(slowTimeShowing ? Controller::kSlowTimeScale : 1.0f);
         if (plane) plane->gameActive = true;
         if (auto* menu = PauseMenu()) menu->Play("UnPauseGame");
         return;
     }
     engine::Time::SetTimeScale(0);
     if (plane) plane->gameActive = false;
-    if (engine::GameObject* marker = engine::FindPath("MenuHolder/Menu/ControlsSelection"))
-        marker->SetLocalPosition(PlaneManager::controlType == PlaneManager::kFingerControl ? kFingerMarker
-                                                                                           : kParallelMarker);
+    ShowControlScheme();
     if (auto* menu = PauseMenu()) menu->Play("PauseGame");
 }
 
-engine::Routine Interface::NormalTime() {
+template <class F>
+void InterfaceOf<F>::ShowControlScheme() {
+    using Controller = typename F::Controller;
+    if (engine::GameObject* marker = engine::FindPath("MenuHolder/Menu/ControlsSelection"))
+        marker->SetLocalPosition(Controller::controlType == Controller::kFingerControl ? kFingerMarker
+                                                                                       : kParallelMarker);
+}
+
+template <class F>
+void InterfaceOf<F>::ShowPauseMenu(bool show) {
+    if (show) ShowControlScheme();
+    if (auto* menu = PauseMenu()) menu->Play(show ? "PauseGame" : "UnPauseGame");
+}
+
+template <class F>
+engine::Routine InterfaceOf<F>::NormalTime() {
     if (normalTime) engine::Time::SetTimeScale(1);
     co_await engine::NextFrame();
+}
+
+template class InterfaceOf<MainFlight>;
+template class InterfaceOf<TutorialFlight>;
+
+namespace {
+const engine::Register<Interface> kRegister = Interface::Registration("Interface");
 }
 
 }  // namespace mokiri

@@ -4,14 +4,20 @@
 // from slow time.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/Register.h"
+#include "game/flight/Flight.h"
 
 namespace mokiri {
 
-class Interface : public engine::Component {
+template <class F>
+class InterfaceOf : public engine::Component {
 public:
+    using Hud = typename F::Hud;
+
     static constexpr double kAutoStartDelay = 1.5;  // seconds after a scene reached by a stage clear
 
-    static Interface* Instance();
+    static Hud* Instance();
+    static engine::Register<Hud> Registration(std::string_view name);
 
     engine::Ref<engine::GameObject> slowTimeScreen;  // configured: the slow-time overlay
     bool normalTime = false;
@@ -19,9 +25,16 @@ public:
     void StartPlaying();
     void PauseGame();
     engine::Routine NormalTime();
+    /// Shows or hides the pause menu, with the chosen control scheme marked (the popups' pause).
+    void ShowPauseMenu(bool show);
 
 protected:
     void Start() override;
+
+private:
+    void ShowControlScheme();
 };
+
+class Interface final : public InterfaceOf<MainFlight> {};
 
 }  // namespace mokiri

@@ -14,17 +14,11 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/combat/Enemy.h"
-#include "game/combat/EnemyDamage.h"
 #include "game/combat/Homming.h"
-#include "game/combat/StarDestroyer.h"
-#include "game/flight/GameManager.h"
-#include "game/flight/PlaneManager.h"
+#include "game/flight/FlightFamilies.h"
 #include "game/flight/PlaneTables.h"
 #include "game/flight/PrefKeys.h"
 #include "game/flight/ProfileCodec.h"
-#include "game/level/LevelGenerator.h"
-#include "game/meta/PopUpHandler.h"
 #include "game/services/SoundManager.h"
 
 namespace mokiri {
@@ -32,83 +26,6 @@ namespace mokiri {
 using engine::GameObject;
 
 namespace {
-engine::Register<MokiriPlane> Registration() {
-    engine::Register<MokiriPlane> r("MokiriPlane");
-    // The profile, in the dump and reset by ProgramRun.
-    r.Static("stars", &MokiriPlane::stars)
-        .Static("score", &MokiriPlane::score)
-        .Static("highScore", &MokiriPlane::highScore);
-    r.Static("healthLvl", &MokiriPlane::healthLvl)
-        .Static("armorLvl", &MokiriPlane::armorLvl)
-        .Static("mainGunLvl", &MokiriPlane::mainGunLvl)
-        .Static("wingGunLvl", &MokiriPlane::wingGunLvl)
-        .Static("sideGunLvl", &MokiriPlane::sideGunLvl)
-        .Static("magnetLvl", &MokiriPlane::magnetLvl)
-        .Static("shieldLvl", &MokiriPlane::shieldLvl)
-        .Static("doubleStarsLvl", &MokiriPlane::doubleStarsLvl)
-        .Static("bombLvl", &MokiriPlane::bombLvl)
-        .Static("teslaLvl", &MokiriPlane::teslaLvl)
-        .Static("laserLvl", &MokiriPlane::laserLvl)
-        .Static("bladesLvl", &MokiriPlane::bladesLvl);
-    r.Static("health", &MokiriPlane::health)
-        .Static("armor", &MokiriPlane::armor)
-        .Static("healthStart", &MokiriPlane::healthStart)
-        .Static("armorStart", &MokiriPlane::armorStart)
-        .Static("mainGunDamage", &MokiriPlane::mainGunDamage)
-        .Static("wingGunDamage", &MokiriPlane::wingGunDamage)
-        .Static("sideGunDamage", &MokiriPlane::sideGunDamage)
-        .Static("bombDamage", &MokiriPlane::bombDamage)
-        .Static("teslaDamage", &MokiriPlane::teslaDamage)
-        .Static("laserDamage", &MokiriPlane::laserDamage)
-        .Static("bladesDamage", &MokiriPlane::bladesDamage)
-        .Static("magnetDuration", &MokiriPlane::magnetDuration)
-        .Static("shieldDuration", &MokiriPlane::shieldDuration)
-        .Static("doubleStarsDuration", &MokiriPlane::doubleStarsDuration)
-        .Static("bombRadius", &MokiriPlane::bombRadius)
-        .Static("teslaDuration", &MokiriPlane::teslaDuration)
-        .Static("laserDuration", &MokiriPlane::laserDuration)
-        .Static("bladesDuration", &MokiriPlane::bladesDuration);
-    r.Static("teslaWeaponNumber", &MokiriPlane::teslaWeaponNumber)
-        .Static("laserWeaponNumber", &MokiriPlane::laserWeaponNumber)
-        .Static("bladesWeaponNumber", &MokiriPlane::bladesWeaponNumber)
-        .Static("bombWeaponNumber", &MokiriPlane::bombWeaponNumber)
-        .Static("enemyLevelIndex", &MokiriPlane::enemyLevelIndex)
-        .Static("collectables", &MokiriPlane::collectables)
-        .Static("collectableNumber", &MokiriPlane::collectableNumber)
-        .Static("enemiesKilledFromLastCollectable", &MokiriPlane::enemiesKilledFromLastCollectable)
-        .Static("lastGeneratedCollectable", &MokiriPlane::lastGeneratedCollectable)
-        .Static("generatedCollectable", &MokiriPlane::generatedCollectable)
-        .Static("numberOfKills", &MokiriPlane::numberOfKills);
-    r.Field("planeHit", &MokiriPlane::planeHit)
-        .Field("shieldActive", &MokiriPlane::shieldActive)
-        .Field("magnetActive", &MokiriPlane::magnetActive)
-        .Field("doubleStarsActive", &MokiriPlane::doubleStarsActive)
-        .Field("dangerZoneBlinking", &MokiriPlane::dangerZoneBlinking)
-        .Field("healthFillRate", &MokiriPlane::healthFillRate)
-        .Field("armorFillRate", &MokiriPlane::armorFillRate)
-        .Field("damagedState", &MokiriPlane::damagedState)
-        .Field("lastDamagedState", &MokiriPlane::lastDamagedState)
-        .Field("maceDamage", &MokiriPlane::maceDamage)
-        .Field("continuousDamage", &MokiriPlane::continuousDamage)
-        .Field("invincible", &MokiriPlane::invincible);
-    r.Op("TakeDamage", &MokiriPlane::TakeDamage)
-        .Op("AddScore", &MokiriPlane::AddScore)
-        .Op("AddStars", &MokiriPlane::AddStars)
-        .Op("TakeAwayStars", &MokiriPlane::TakeAwayStars)
-        .Op("AddHealth", &MokiriPlane::AddHealth)
-        .Op("AddArmor", &MokiriPlane::AddArmor)
-        .Op("AddHealthPercent", &MokiriPlane::AddHealthPercent)
-        .Op("AddArmorPercent", &MokiriPlane::AddArmorPercent)
-        .Op("NewPlane", &MokiriPlane::NewPlane)
-        .Op("SavePlaneState", &MokiriPlane::SavePlaneState)
-        .Op("MoveCameraSlowly", &MokiriPlane::MoveCameraSlowly)
-        .Op("Hit", &MokiriPlane::Hit)
-        .Op("TurnOffShieldAnimation", &MokiriPlane::TurnOffShieldAnimation)
-        .Op("TurnOffMagnetAnimation", &MokiriPlane::TurnOffMagnetAnimation)
-        .Op("TurnOffDoubleStarsAnimation", &MokiriPlane::TurnOffDoubleStarsAnimation);
-    return r;
-}
-const engine::Register<MokiriPlane> kRegister = Registration();
 
 constexpr double kHitFlash = 0.1;
 constexpr double kContinuousTick = 0.1;
@@ -118,7 +35,6 @@ constexpr double kStarRemoveDelay = 1.0;
 constexpr double kPowerUpRemoveDelay = 1.5;
 constexpr double kPowerUpEarlyEnd = 1.0;  // the indicator leaves this long before...
 constexpr double kPowerUpTail = 2.0;      // ...the power-up ends this long after it starts leaving
-constexpr int kPowerUpShield = 0, kPowerUpMagnet = 1, kPowerUpDoubleStars = 2;
 
 template <typename T>
 T* ComponentAt(std::string_view path) {
@@ -134,11 +50,83 @@ void PlayOn(GameObject* o, std::string_view clip) {
 }
 }  // namespace
 
-MokiriPlane* MokiriPlane::Instance() { return engine::Instance<MokiriPlane>(); }
+template <class F>
+engine::Register<typename F::Plane> MokiriPlaneOf<F>::Registration(std::string_view name) {
+    using Self = MokiriPlaneOf<F>;
+    engine::Register<Plane> r(name);
+    // The profile, in the dump, settable with --set and reset by ProgramRun.
+    r.Static("stars", &stars).Static("score", &score).Static("highScore", &highScore);
+    for (const UpgradeRow& row : kUpgrades) r.Static(row.levelField, &levels[row.upgrade]);
+    r.Static("health", &health).Static("armor", &armor).Static("healthStart", &healthStart);
+    r.Static("armorStart", &armorStart).Static("mainGunDamage", &mainGunDamage);
+    r.Static("wingGunDamage", &wingGunDamage).Static("sideGunDamage", &sideGunDamage);
+    r.Static("bombDamage", &bombDamage).Static("teslaDamage", &teslaDamage).Static("laserDamage", &laserDamage);
+    r.Static("bladesDamage", &bladesDamage).Static("magnetDuration", &magnetDuration);
+    r.Static("shieldDuration", &shieldDuration).Static("doubleStarsDuration", &doubleStarsDuration);
+    r.Static("bombRadius", &bombRadius).Static("teslaDuration", &teslaDuration);
+    r.Static("laserDuration", &laserDuration).Static("bladesDuration", &bladesDuration);
+    for (const SpecialWeaponRow& row : kSpecialWeapons) {
+        r.Static(row.numberField, &weaponNumber[row.weapon]);
+        r.Static(row.priceField, &weaponPrice[row.weapon]);
+    }
+    r.Static("enemyLevelIndex", &enemyLevelIndex).Static("collectables", &collectables);
+    r.Static("collectableNumber", &collectableNumber);
+    r.Static("enemiesKilledFromLastCollectable", &enemiesKilledFromLastCollectable);
+    r.Static("lastGeneratedCollectable", &lastGeneratedCollectable);
+    r.Static("generatedCollectable", &generatedCollectable).Static("numberOfKills", &numberOfKills);
+    r.Static("allowedKeepPlayingNumber", &allowedKeepPlayingNumber);
+    r.Field("planeHit", &Self::planeHit)
+        .Field("shield", &Self::shield)
+        .Field("magnet", &Self::magnet)
+        .Field("indicatorShield", &Self::indicatorShield)
+        .Field("indicatorMagnet", &Self::indicatorMagnet)
+        .Field("indicatorDoubleStars", &Self::indicatorDoubleStars)
+        .Field("dangerZone", &Self::dangerZone)
+        .Field("mokiriHealthBar", &Self::mokiriHealthBar)
+        .Field("mokiriArmorBar", &Self::mokiriArmorBar)
+        .Field("healthText", &Self::healthText)
+        .Field("armorText", &Self::armorText)
+        .Field("scoreText", &Self::scoreText)
+        .Field("damagedPlaneHolder", &Self::damagedPlaneHolder)
+        .Field("mokiriPlaneAnimation", &Self::mokiriPlaneAnimation)
+        .Field("shieldActive", &Self::shieldActive)
+        .Field("magnetActive", &Self::magnetActive)
+        .Field("doubleStarsActive", &Self::doubleStarsActive)
+        .Field("dangerZoneBlinking", &Self::dangerZoneBlinking)
+        .Field("healthFillRate", &Self::healthFillRate)
+        .Field("armorFillRate", &Self::armorFillRate)
+        .Field("damagedState", &Self::damagedState)
+        .Field("lastDamagedState", &Self::lastDamagedState)
+        .Field("maceDamage", &Self::maceDamage)
+        .Field("continuousDamage", &Self::continuousDamage)
+        .Field("invincible", &Self::invincible);
+    r.Op("TakeDamage", &Self::TakeDamage)
+        .Op("AddScore", &Self::AddScore)
+        .Op("AddStars", &Self::AddStars)
+        .Op("TakeAwayStars", &Self::TakeAwayStars)
+        .Op("AddHealth", &Self::AddHealth)
+        .Op("AddArmor", &Self::AddArmor)
+        .Op("AddHealthPercent", &Self::AddHealthPercent)
+        .Op("AddArmorPercent", &Self::AddArmorPercent)
+        .Op("NewPlane", &Self::NewPlane)
+        .Op("SavePlaneState", &Self::SavePlaneState)
+        .Op("MoveCameraSlowly", &Self::MoveCameraSlowly)
+        .Op("Hit", &Self::Hit)
+        .Op("TurnOffShieldAnimation", &Self::TurnOffShieldAnimation)
+        .Op("TurnOffMagnetAnimation", &Self::TurnOffMagnetAnimation)
+        .Op("TurnOffDoubleStarsAnimation", &Self::TurnOffDoubleStarsAnimation);
+    return r;
+}
+
+template <class F>
+typename F::Plane* MokiriPlaneOf<F>::Instance() {
+    return engine::Instance<Plane>();
+}
 
 // ---------------------------------------------------------------- scene start
 
-void MokiriPlane::Awake() {
+template <class F>
+void MokiriPlaneOf<F>::Awake() {
     GameObject& body = gameObject();
     GameObject* first = body.Child(0);
     GameObject* planeRoot = body.Parent() ? body.Parent()->Parent() : nullptr;
@@ -175,22 +163,19 @@ void MokiriPlane::Awake() {
         GameObject* b = a ? a->Child(1) : nullptr;
         GameObject* label = b ? b->Child(1) : nullptr;
         if (auto* text = label ? label->GetComponent<engine::Text>() : nullptr)
-            text->SetText("Stage " + std::to_string(LevelGenerator::currentStage));
+            text->SetText("Stage " + std::to_string(F::Level::currentStage));
     }
 
     if (!prefs.HasKey(keys::kLevels)) {
         // A first run: the new-profile defaults, written at once.
-        stars = highScore = 0;
-        healthLvl = armorLvl = mainGunLvl = wingGunLvl = sideGunLvl = magnetLvl = shieldLvl = doubleStarsLvl = 0;
-        bombLvl = teslaLvl = laserLvl = bladesLvl = 0;
-        teslaWeaponNumber = laserWeaponNumber = bladesWeaponNumber = bombWeaponNumber = 0;
-        DeriveFromLevels();
+        ResetProfile();
         SavePlaneState();
     } else {
         InitialisePlaneState();
     }
     enemyLevelIndex = CalculateEnemyIndex();
     mokiriPlaneAnimation.Reset(first ? first->GetComponent<engine::Animation>() : nullptr);
+    const int armorLvl = levels[Upgrade::Armor];
     if (armorLvl > 0) SetArmorBar();
     GenerateCollectableList();
     if (armorLvl < 1)
@@ -198,123 +183,140 @@ void MokiriPlane::Awake() {
     const char* holder = armorLvl <= 3 ? "DamagedPlaneLV1" : armorLvl <= 7 ? "DamagedPlaneLV2" : "DamagedPlaneLV3";
     damagedPlaneHolder.Reset(findNear(holder));
     SetHealthBar();
-    maceDamage = static_cast<int>(static_cast<float>(LevelGenerator::currentStage) *
-                                  static_cast<float>(tables::kHealthValues[1]) * kMaceFactor);
+    maceDamage = static_cast<int>(static_cast<float>(F::Level::currentStage) *
+                                  static_cast<float>(Plane::kTables.healthValues[1]) * kMaceFactor);
 }
 
-void MokiriPlane::Start() {
-    if (PlaneManager* plane = PlaneManager::Instance()) plane->DetermineGunsAndArmorLevel();
+template <class F>
+void MokiriPlaneOf<F>::Start() {
+    if (Controller* plane = Controller::Instance()) plane->DetermineGunsAndArmorLevel();
 }
 
-void MokiriPlane::DeriveFromLevels() {
-    using namespace tables;
-    health = healthStart = At(kHealthValues, healthLvl);
-    armor = armorStart = At(kArmorValues, armorLvl);
-    mainGunDamage = At(kMainGunDamageValues, mainGunLvl);
-    wingGunDamage = At(kWingGunDamageValues, wingGunLvl);
-    sideGunDamage = At(kSideGunDamageValues, sideGunLvl);
-    magnetDuration = At(kPowerUpDurationValues, magnetLvl);
-    shieldDuration = At(kPowerUpDurationValues, shieldLvl);
-    doubleStarsDuration = At(kPowerUpDurationValues, doubleStarsLvl);
-    bombDamage = At(kBombDamageValues, bombLvl);
-    laserDamage = At(kLaserDamageValues, laserLvl);
-    teslaDamage = At(kTeslaDamageValues, teslaLvl);
-    bladesDamage = At(kBladesDamageValues, bladesLvl);
+template <class F>
+void MokiriPlaneOf<F>::ResetProfile() {
+    stars = highScore = 0;
+    levels = {};
+    weaponNumber = {};
+    DeriveFromLevels();
 }
 
-void MokiriPlane::SavePlaneState() {
-    const int levels[] = {healthLvl, armorLvl,       mainGunLvl, wingGunLvl, sideGunLvl, magnetLvl,
-                          shieldLvl, doubleStarsLvl, laserLvl,   teslaLvl,   bladesLvl,  bombLvl};
-    const int starsAndWeapons[] = {stars,           highScore, laserWeaponNumber, teslaWeaponNumber, bladesWeaponNumber,
-                                   bombWeaponNumber};
+template <class F>
+void MokiriPlaneOf<F>::DeriveFromLevels() {
+    using tables::At;
+    const tables::PlaneTables& t = Plane::kTables;
+    health = healthStart = At(t.healthValues, levels[Upgrade::Health]);
+    armor = armorStart = At(t.armorValues, levels[Upgrade::Armor]);
+    mainGunDamage = At(t.mainGunDamageValues, levels[Upgrade::MainGun]);
+    wingGunDamage = At(t.wingGunDamageValues, levels[Upgrade::WingGun]);
+    sideGunDamage = At(t.sideGunDamageValues, levels[Upgrade::SideGun]);
+    magnetDuration = At(t.powerUpDurationValues, levels[Upgrade::Magnet]);
+    shieldDuration = At(t.powerUpDurationValues, levels[Upgrade::Shield]);
+    doubleStarsDuration = At(t.powerUpDurationValues, levels[Upgrade::DoubleStars]);
+    bombDamage = At(t.bombDamageValues, levels[Upgrade::Bomb]);
+    laserDamage = At(t.laserDamageValues, levels[Upgrade::Laser]);
+    teslaDamage = At(t.teslaDamageValues, levels[Upgrade::Tesla]);
+    bladesDamage = At(t.bladesDamageValues, levels[Upgrade::Blades]);
+}
+
+template <class F>
+void MokiriPlaneOf<F>::SavePlaneState() {
+    const int starsAndWeapons[] = {stars,
+                                   highScore,
+                                   weaponNumber[SpecialWeapon::Laser],
+                                   weaponNumber[SpecialWeapon::Tesla],
+                                   weaponNumber[SpecialWeapon::Blades],
+                                   weaponNumber[SpecialWeapon::Bomb]};
     engine::Prefs& prefs = engine::Prefs::Current();
-    prefs.SetString(keys::kLevels, profile::Encode(levels, profile::kLevelAddends));
+    prefs.SetString(keys::kLevels, profile::Encode(levels.values, profile::kLevelAddends));
     prefs.SetString(keys::kStarsAndWeapons, profile::Encode(starsAndWeapons, profile::kStarsAddends));
     prefs.Save();
 }
 
-namespace {
-/// Reads one profile string. A string that does not read whole is kept, untouched, under its
-/// backup key before anything can overwrite it, and what could be read is used.
-std::vector<int> ReadProfileString(engine::Prefs& prefs, std::string_view key, std::string_view backupKey,
-                                   std::span<const int> addends) {
-    if (!prefs.HasKey(key)) {
-        engine::Log("MokiriPlane: ", key, " is missing; its values start at 0");
-        return std::vector<int>(addends.size(), 0);
-    }
-    const std::string text = prefs.GetString(key);
-    profile::Decoded d = profile::Decode(text, addends);
-    if (!d.complete) {
-        engine::Log("MokiriPlane: the saved ", key, " cannot be read whole (", d.problem, "); kept as ", backupKey);
-        if (!prefs.HasKey(backupKey)) {
-            prefs.SetString(backupKey, text);
-            prefs.Save();
-        }
-    }
-    return d.values;
-}
-}  // namespace
-
-void MokiriPlane::InitialisePlaneState() {
-    if (LevelGenerator::currentStage != 1 && !LevelGenerator::checkpoint) return;  // a flight goes on
+template <class F>
+void MokiriPlaneOf<F>::InitialisePlaneState() {
+    if (F::Level::currentStage != 1 && !F::Level::checkpoint) return;  // a flight goes on
     engine::Prefs& prefs = engine::Prefs::Current();
-    const auto l = ReadProfileString(prefs, keys::kLevels, keys::kUnreadableLevels, profile::kLevelAddends);
-    healthLvl = l[0], armorLvl = l[1], mainGunLvl = l[2], wingGunLvl = l[3], sideGunLvl = l[4], magnetLvl = l[5];
-    shieldLvl = l[6], doubleStarsLvl = l[7], laserLvl = l[8], teslaLvl = l[9], bladesLvl = l[10], bombLvl = l[11];
-    // Levels outside 0-10 (an edited store) would index past the tables.
-    for (int* level : {&healthLvl, &armorLvl, &mainGunLvl, &wingGunLvl, &sideGunLvl, &magnetLvl, &shieldLvl,
-                       &doubleStarsLvl, &laserLvl, &teslaLvl, &bladesLvl, &bombLvl})
-        *level = tables::ClampLevel(*level);
-    const auto s = ReadProfileString(prefs, keys::kStarsAndWeapons, keys::kUnreadableStarsAndWeapons,
-                                     profile::kStarsAddends);
-    stars = s[0], highScore = s[1], laserWeaponNumber = s[2], teslaWeaponNumber = s[3], bladesWeaponNumber = s[4];
-    bombWeaponNumber = s[5];
+    const std::vector<int> l = profile::ReadString(prefs, keys::kLevels, profile::kLevelAddends);
+    for (std::size_t i = 0; i < kUpgradeCount; ++i) {
+        // Levels outside 0-10 (an edited store) would index past the tables.
+        levels.values[i] = tables::ClampLevel(l[i]);
+        if (levels.values[i] != l[i])
+            engine::Log("MokiriPlane: the saved ", kUpgrades[i].levelField, " ", l[i], " is outside 0-",
+                        tables::kMaxLevel, "; it reads as ", levels.values[i]);
+    }
+    const std::vector<int> s = profile::ReadString(prefs, keys::kStarsAndWeapons, profile::kStarsAddends);
+    int* counts[] = {&stars,
+                     &highScore,
+                     &weaponNumber[SpecialWeapon::Laser],
+                     &weaponNumber[SpecialWeapon::Tesla],
+                     &weaponNumber[SpecialWeapon::Blades],
+                     &weaponNumber[SpecialWeapon::Bomb]};
+    for (std::size_t i = 0; i < std::size(counts); ++i) {
+        *counts[i] = tables::AddCount(s[i], 0);
+        if (*counts[i] != s[i])
+            engine::Log("MokiriPlane: the saved count ", i + 1, " of ", keys::kStarsAndWeapons, " (", s[i],
+                        ") is outside 0-", tables::kMaxCount, "; it reads as ", *counts[i]);
+    }
     DeriveFromLevels();
 }
 
-int MokiriPlane::CalculateEnemyIndex() const {
+template <class F>
+int MokiriPlaneOf<F>::CalculateEnemyIndex() const {
     int sum = 0;
-    for (int level : {healthLvl, armorLvl, mainGunLvl, sideGunLvl, wingGunLvl, doubleStarsLvl, magnetLvl, shieldLvl,
-                      bombLvl, teslaLvl, laserLvl, bladesLvl})
-        sum += tables::EnemyTier(level);
+    for (int level : levels) sum += tables::EnemyTier(level);
     return sum;
 }
 
-void MokiriPlane::GenerateCollectableList() {
+template <class F>
+void MokiriPlaneOf<F>::GenerateCollectableList() {
     collectables.clear();
     collectables.insert(collectables.end(), {1, 2, 3, 4});
-    if (armorLvl >= 1) collectables.push_back(5);
+    if (levels[Upgrade::Armor] >= 1) collectables.push_back(5);
 }
 
 // ---------------------------------------------------------------- score, stars, health
 
-void MokiriPlane::ShowScore() {
+template <class F>
+void MokiriPlaneOf<F>::ShowScore() {
     if (auto* t = scoreText.Get()) t->SetText("SCORE: " + std::to_string(score));
 }
 
-void MokiriPlane::AddScore(int numberToAdd) {
-    score += numberToAdd;
+template <class F>
+void MokiriPlaneOf<F>::AddScore(int numberToAdd) {
+    score = tables::AddCount(score, numberToAdd);
     ShowScore();
 }
 
-void MokiriPlane::TakeAwayStars(int numberOfStarsToTake) { stars = std::max(0, stars - numberOfStarsToTake); }
+template <class F>
+void MokiriPlaneOf<F>::TakeAwayStars(int numberOfStarsToTake) {
+    stars = std::max(0, stars - numberOfStarsToTake);
+}
 
-void MokiriPlane::AddHealth(int healthToAdd) {
+template <class F>
+void MokiriPlaneOf<F>::AddHealth(int healthToAdd) {
     health = std::min(healthStart, health + healthToAdd);
     SetHealthBar();
 }
 
-void MokiriPlane::AddArmor(int armorToAdd) {
+template <class F>
+void MokiriPlaneOf<F>::AddArmor(int armorToAdd) {
     armor = std::min(armorStart, armor + armorToAdd);
     SetArmorBar();
 }
 
-void MokiriPlane::AddHealthPercent(int percent) { AddHealth(healthStart * percent / 100); }
-void MokiriPlane::AddArmorPercent(int percent) { AddArmor(armorStart * percent / 100); }
+template <class F>
+void MokiriPlaneOf<F>::AddHealthPercent(int percent) {
+    AddHealth(healthStart * percent / 100);
+}
+template <class F>
+void MokiriPlaneOf<F>::AddArmorPercent(int percent) {
+    AddArmor(armorStart * percent / 100);
+}
 
 // ---------------------------------------------------------------- damage
 
-void MokiriPlane::TakeDamage(int damage) {
+template <class F>
+void MokiriPlaneOf<F>::TakeDamage(int damage) {
     if (invincible) return;
     if (armor >= 1) {
         PlayCue(Cue::Play_PlayerHit);
@@ -344,19 +346,20 @@ void MokiriPlane::TakeDamage(int damage) {
     SetHealthBar();
 }
 
-void MokiriPlane::Destroyed() {
+template <class F>
+void MokiriPlaneOf<F>::Destroyed() {
     if (GameObject* holder = damagedPlaneHolder.Get()) holder->SetActive(false);
     health = 0;
     continuousDamage = false;
     PlayCue(Cue::Play_MokiriPlaneExplode);
     if (auto* a = mokiriPlaneAnimation.Get()) a->Play("MokiriPlaneDeath");
-    PlaneManager* plane = PlaneManager::Instance();
+    Controller* plane = Controller::Instance();
     if (plane) plane->StartRoutine(plane->TurnOffWeapon(0), "TurnOffWeapon");
     StartRoutine("MoveCameraSlowly", 0.0f);
     if (plane) plane->DisablePlayer();
     SetHealthBar();
     ++numberOfKills;
-    if (PopUpHandler* popups = PopUpHandler::Instance()) {
+    if (typename F::Popups* popups = F::Popups::Instance()) {
         if (numberOfKills > allowedKeepPlayingNumber)
             popups->ShowGameOverScreen();
         else
@@ -364,7 +367,8 @@ void MokiriPlane::Destroyed() {
     }
 }
 
-engine::Routine MokiriPlane::Hit() {
+template <class F>
+engine::Routine MokiriPlaneOf<F>::Hit() {
     engine::Ref<GameObject> flash = planeHit;
     auto renderer = [&]() -> engine::SpriteRenderer* {
         return flash ? flash->GetComponent<engine::SpriteRenderer>() : nullptr;
@@ -374,16 +378,18 @@ engine::Routine MokiriPlane::Hit() {
     if (auto* r = renderer()) r->SetEnabled(false);
 }
 
-engine::Routine MokiriPlane::MoveCameraSlowly(float time) {
+template <class F>
+engine::Routine MokiriPlaneOf<F>::MoveCameraSlowly(float time) {
     for (;;) {
-        GameManager* rig = GameManager::Instance();
+        typename F::Scroll* rig = F::Scroll::Instance();
         if (!rig || rig->speed == time) co_return;
         rig->speed = engine::MoveTowards(rig->speed, time, kCameraSpeedStep);
         co_await engine::NextFrame();
     }
 }
 
-engine::Routine MokiriPlane::DoContinuousDamage(int damage, engine::Ref<GameObject> beam) {
+template <class F>
+engine::Routine MokiriPlaneOf<F>::DoContinuousDamage(int damage, engine::Ref<GameObject> beam) {
     while (continuousDamage) {
         if (GameObject* b = beam.Get(); b && b->ActiveInHierarchy()) {
             TakeDamage(damage);
@@ -396,7 +402,8 @@ engine::Routine MokiriPlane::DoContinuousDamage(int damage, engine::Ref<GameObje
 
 // ---------------------------------------------------------------- bars
 
-void MokiriPlane::SetHealthBar() {
+template <class F>
+void MokiriPlaneOf<F>::SetHealthBar() {
     healthFillRate = healthStart > 0 ? static_cast<float>(health) / static_cast<float>(healthStart) : 0;
     if (auto* zone = dangerZone.Get()) {
         if (healthFillRate <= kDangerFill && !dangerZoneBlinking) {
@@ -425,7 +432,8 @@ void MokiriPlane::SetHealthBar() {
     if (auto* text = healthText.Get()) text->SetText(std::to_string(health));
 }
 
-void MokiriPlane::ApplyDamagedLook(int stage) {
+template <class F>
+void MokiriPlaneOf<F>::ApplyDamagedLook(int stage) {
     GameObject* holder = damagedPlaneHolder.Get();
     if (!holder) return;
     const int count = static_cast<int>(holder->ChildCount());
@@ -437,7 +445,8 @@ void MokiriPlane::ApplyDamagedLook(int stage) {
     if (stage < count) holder->Child(static_cast<std::size_t>(stage))->SetActive(false);
 }
 
-void MokiriPlane::SetArmorBar() {
+template <class F>
+void MokiriPlaneOf<F>::SetArmorBar() {
     armorFillRate = armorStart > 0 ? static_cast<float>(armor) / static_cast<float>(armorStart) : 0;
     if (auto* bar = mokiriArmorBar.Get()) bar->SetFillAmount(armorFillRate);
     if (auto* text = armorText.Get()) text->SetText(std::to_string(armor));
@@ -445,22 +454,24 @@ void MokiriPlane::SetArmorBar() {
 
 // ---------------------------------------------------------------- revival
 
-void MokiriPlane::NewPlane() {
+template <class F>
+void MokiriPlaneOf<F>::NewPlane() {
     if (GameObject* holder = damagedPlaneHolder.Get()) holder->SetActive(true);
     health = healthStart;
     SetHealthBar();
-    if (PopUpHandler* popups = PopUpHandler::Instance()) popups->ShowMenu();
-    if (PlaneManager* plane = PlaneManager::Instance()) plane->EnablePlayer();
+    if (typename F::Popups* popups = F::Popups::Instance()) popups->ShowMenu();
+    if (Controller* plane = Controller::Instance()) plane->EnablePlayer();
     StartRoutine("MoveCameraSlowly", kReviveSpeed);
 }
 
 // ---------------------------------------------------------------- contacts
 
-void MokiriPlane::ContactEnter(engine::Collider& other) {
+template <class F>
+void MokiriPlaneOf<F>::ContactEnter(engine::Collider& other) {
     GameObject& o = other.gameObject();
     engine::Log("MokiriPlane: contact with ", o.Name(), " (", o.Layer(), ", ", o.Tag(), ")");
     auto carried = [&]() {
-        auto* d = o.GetComponent<EnemyDamage>();
+        auto* d = o.GetComponent<typename F::Damage>();
         return d ? d->damage : 0;
     };
     if (o.Layer() == "EnemyBullet") {
@@ -503,8 +514,8 @@ void MokiriPlane::ContactEnter(engine::Collider& other) {
             if (!shieldActive) TakeDamage(kMeteorDamage);
             return;
         }
-        Enemy* enemy = o.GetComponent<Enemy>();
-        if (!enemy) enemy = o.GetComponentInParent<Enemy>();
+        auto* enemy = o.GetComponent<typename F::Unit>();
+        if (!enemy) enemy = o.GetComponentInParent<typename F::Unit>();
         if (!shieldActive) TakeDamage(std::min(enemy ? enemy->health : 0, kRammingCap));
         if (enemy) enemy->TakeDamage(kRammedEnemyDamage);
         return;
@@ -516,17 +527,21 @@ void MokiriPlane::ContactEnter(engine::Collider& other) {
     CollectPowerUp(o);
 }
 
-void MokiriPlane::ContactExit(engine::Collider&) { continuousDamage = false; }
+template <class F>
+void MokiriPlaneOf<F>::ContactExit(engine::Collider&) {
+    continuousDamage = false;
+}
 
-void MokiriPlane::CollectStar(GameObject& star) {
+template <class F>
+void MokiriPlaneOf<F>::CollectStar(GameObject& star) {
     engine::Log("MokiriPlane: star collected");
     PlayCue(Cue::Play_CollectStar);
-    if (auto* pull = star.GetComponent<StarDestroyer>()) pull->dragging = false;
+    if (auto* pull = star.GetComponent<typename F::Star>()) pull->dragging = false;
     if (doubleStarsActive) {
-        stars += 2;
+        AddStars(2);
         AddScore(10);
     } else {
-        stars += 1;
+        AddStars(1);
         AddScore(5);
     }
     if (auto* c = star.GetComponent<engine::Collider>()) c->SetEnabled(false);
@@ -535,67 +550,77 @@ void MokiriPlane::CollectStar(GameObject& star) {
     if (GameObject* whole = parent ? parent->Parent() : nullptr) engine::Destroy(whole, kStarRemoveDelay);
 }
 
-bool MokiriPlane::CollectPowerUp(GameObject& pickup) {
-    static constexpr std::string_view kKinds[] = {"PowerUp_Shield", "PowerUp_Magnet", "PowerUp_DoubleStars",
-                                                  "PowerUp_Health", "PowerUp_Armor"};
+template <class F>
+bool MokiriPlaneOf<F>::CollectPowerUp(GameObject& pickup) {
+    static constexpr std::string_view kHealth = "PowerUp_Health", kArmor = "PowerUp_Armor";
     const std::string& name = pickup.Name();
-    const auto kind = std::find_if(std::begin(kKinds), std::end(kKinds),
-                                   [&](std::string_view k) { return name.find(k) != std::string::npos; });
-    if (kind == std::end(kKinds)) return false;
+    auto named = [&](std::string_view kind) { return name.find(kind) != std::string::npos; };
+    const auto timed = std::find_if(kPowerUps.begin(), kPowerUps.end(),
+                                    [&](const PowerUpRow& row) { return named(row.pickup); });
+    if (timed == kPowerUps.end() && !named(kHealth) && !named(kArmor)) return false;
     PlayCue(Cue::Play_CollectPowerUp);
     if (auto* c = pickup.GetComponent<engine::Collider>()) c->SetEnabled(false);
     PlayOn(pickup.Child(0), "PowerUpCollect");
     engine::Destroy(&pickup, kPowerUpRemoveDelay);
-    switch (kind - std::begin(kKinds)) {
-        case 0:
-            shieldActive = true;
-            if (shield) shield->SetActive(true);
-            if (auto* i = indicatorShield.Get()) i->Play("IndicatorArrival");
-            Invoke("TurnOffShieldAnimation", shieldDuration - kPowerUpEarlyEnd);
-            break;
-        case 1:
-            magnetActive = true;
-            if (magnet) magnet->SetActive(true);
-            if (auto* i = indicatorMagnet.Get()) i->Play("IndicatorArrival");
-            Invoke("TurnOffMagnetAnimation", magnetDuration - kPowerUpEarlyEnd);
-            break;
-        case 2:
-            doubleStarsActive = true;
-            if (auto* i = indicatorDoubleStars.Get()) i->Play("IndicatorArrival");
-            Invoke("TurnOffDoubleStarsAnimation", doubleStarsDuration - kPowerUpEarlyEnd);
-            break;
-        case 3: AddHealthPercent(kPowerUpPercent); break;
-        case 4: AddArmorPercent(kPowerUpPercent); break;
-    }
+    if (timed != kPowerUps.end())
+        StartPowerUp(timed->powerUp);
+    else if (named(kHealth))
+        AddHealthPercent(kPowerUpPercent);
+    else
+        AddArmorPercent(kPowerUpPercent);
     return true;
 }
 
-void MokiriPlane::TurnOffShieldAnimation() {
-    if (auto* i = indicatorShield.Get()) i->Play("IndicatorDeparting");
-    StartRoutine(PowerUpEnds(kPowerUpShield));
-}
-
-void MokiriPlane::TurnOffMagnetAnimation() {
-    if (auto* i = indicatorMagnet.Get()) i->Play("IndicatorDeparting");
-    StartRoutine(PowerUpEnds(kPowerUpMagnet));
-}
-
-void MokiriPlane::TurnOffDoubleStarsAnimation() {
-    if (auto* i = indicatorDoubleStars.Get()) i->Play("IndicatorDeparting");
-    StartRoutine(PowerUpEnds(kPowerUpDoubleStars));
-}
-
-engine::Routine MokiriPlane::PowerUpEnds(int which) {
-    co_await engine::Wait(kPowerUpTail);
-    if (which == kPowerUpShield) {
-        shieldActive = false;
-        if (shield) shield->SetActive(false);
-    } else if (which == kPowerUpMagnet) {
-        magnetActive = false;
-        if (magnet) magnet->SetActive(false);
-    } else {
-        doubleStarsActive = false;
+template <class F>
+bool& MokiriPlaneOf<F>::PowerUpActive(PowerUp p) {
+    switch (p) {
+        case PowerUp::Shield: return shieldActive;
+        case PowerUp::Magnet: return magnetActive;
+        case PowerUp::DoubleStars: break;
     }
+    return doubleStarsActive;
+}
+
+template <class F>
+GameObject* MokiriPlaneOf<F>::PowerUpObject(PowerUp p) const {
+    return p == PowerUp::Shield ? shield.Get() : p == PowerUp::Magnet ? magnet.Get() : nullptr;
+}
+
+template <class F>
+engine::Animator* MokiriPlaneOf<F>::PowerUpIndicator(PowerUp p) const {
+    const engine::Ref<engine::Animator>* indicators[] = {&indicatorShield, &indicatorMagnet, &indicatorDoubleStars};
+    return indicators[static_cast<std::size_t>(p)]->Get();
+}
+
+template <class F>
+void MokiriPlaneOf<F>::StartPowerUp(PowerUp p) {
+    const PowerUpRow& row = kPowerUps[static_cast<std::size_t>(p)];
+    PowerUpActive(p) = true;
+    if (GameObject* o = PowerUpObject(p)) o->SetActive(true);
+    if (auto* i = PowerUpIndicator(p)) i->Play("IndicatorArrival");
+    const float durations[] = {shieldDuration, magnetDuration, doubleStarsDuration};
+    Invoke(row.turnOff, durations[static_cast<std::size_t>(p)] - kPowerUpEarlyEnd);
+}
+
+template <class F>
+void MokiriPlaneOf<F>::TurnOffPowerUp(PowerUp p) {
+    if (auto* i = PowerUpIndicator(p)) i->Play("IndicatorDeparting");
+    StartRoutine(PowerUpEnds(p));
+}
+
+template <class F>
+engine::Routine MokiriPlaneOf<F>::PowerUpEnds(PowerUp p) {
+    co_await engine::Wait(kPowerUpTail);
+    PowerUpActive(p) = false;
+    if (GameObject* o = PowerUpObject(p)) o->SetActive(false);
+}
+
+// Both families are compiled here.
+template class MokiriPlaneOf<MainFlight>;
+template class MokiriPlaneOf<TutorialFlight>;
+
+namespace {
+const engine::Register<MokiriPlane> kRegister = MokiriPlane::Registration("MokiriPlane");
 }
 
 }  // namespace mokiri

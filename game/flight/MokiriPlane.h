@@ -7,6 +7,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/Register.h"
+#include "game/flight/Flight.h"
+#include "game/flight/PlaneTables.h"
+#include "game/flight/Upgrades.h"
 
 namespace engine {
 class Animation;
@@ -18,24 +22,30 @@ class Text;
 
 namespace mokiri {
 
-class MokiriPlane : public engine::Component {
+template <class F>
+class MokiriPlaneOf : public engine::Component {
 public:
-    // ---- the profile (class-wide)
+    using Plane = typename F::Plane;
+    using Controller = typename F::Controller;
+
+    // ---- the profile (class-wide, one set per family)
     static inline int stars = 0, score = 0, highScore = 0;
-    static inline int healthLvl = 0, armorLvl = 0, mainGunLvl = 0, wingGunLvl = 0, sideGunLvl = 0, magnetLvl = 0,
-                      shieldLvl = 0, doubleStarsLvl = 0, bombLvl = 0, teslaLvl = 0, laserLvl = 0, bladesLvl = 0;
+    static inline UpgradeLevels levels{};
     static inline int health = 0, armor = 0, healthStart = 0, armorStart = 0;
     static inline int mainGunDamage = 0, wingGunDamage = 0, sideGunDamage = 0;
     static inline int bombDamage = 0, teslaDamage = 0, laserDamage = 0, bladesDamage = 0;
     static inline float magnetDuration = 0, shieldDuration = 0, doubleStarsDuration = 0;
     static inline float bombRadius = 5.0f, teslaDuration = 3.0f, laserDuration = 5.0f, bladesDuration = 7.0f;
-    static inline int teslaWeaponPrice = 400, laserWeaponPrice = 400, bladesWeaponPrice = 200, bombWeaponPrice = 600;
-    static inline int teslaWeaponNumber = 0, laserWeaponNumber = 0, bladesWeaponNumber = 0, bombWeaponNumber = 0;
+    static inline WeaponCounts weaponPrice = Plane::kTables.weaponPrices;
+    static inline WeaponCounts weaponNumber{};
     static inline int enemyLevelIndex = 0;
     static inline std::vector<int> collectables;
     static inline int collectableNumber = 0, enemiesKilledFromLastCollectable = 0;
     static inline int lastGeneratedCollectable = 0, generatedCollectable = 0;
     static inline int numberOfKills = 0, allowedKeepPlayingNumber = 1;
+
+    /// The family's tables; a family's plane class may declare its own `kTables` to hide these.
+    static constexpr tables::PlaneTables kTables = tables::kMainPlaneTables;
 
     // Fixed contact damages.
     static constexpr int kMeteorDamage = 750;
@@ -46,11 +56,15 @@ public:
     static constexpr int kPowerUpPercent = 25;
     static constexpr float kDangerFill = 0.1f;
 
-    static MokiriPlane* Instance();
+    static Plane* Instance();
+    /// Fields and operations of both families, for each plane class's own registration.
+    static engine::Register<Plane> Registration(std::string_view name);
+
+    static int& Level(Upgrade u) { return levels[u]; }
 
     void TakeDamage(int damage);
     void AddScore(int numberToAdd);
-    void AddStars(int numberOfStarsToAdd) { stars += numberOfStarsToAdd; }
+    void AddStars(int numberOfStarsToAdd) { stars = tables::AddCount(stars, numberOfStarsToAdd); }
     void TakeAwayStars(int numberOfStarsToTake);
     void AddHealth(int healthToAdd);
     void AddArmor(int armorToAdd);
@@ -66,9 +80,9 @@ public:
     engine::Routine MoveCameraSlowly(float time);
     engine::Routine Hit();
     engine::Routine DoContinuousDamage(int damage, engine::Ref<engine::GameObject> beam);
-    void TurnOffShieldAnimation();
-    void TurnOffMagnetAnimation();
-    void TurnOffDoubleStarsAnimation();
+    void TurnOffShieldAnimation() { TurnOffPowerUp(PowerUp::Shield); }
+    void TurnOffMagnetAnimation() { TurnOffPowerUp(PowerUp::Magnet); }
+    void TurnOffDoubleStarsAnimation() { TurnOffPowerUp(PowerUp::DoubleStars); }
 
     /// Contacts of the plane's collider (it sits on the plane root; the controller passes them on).
     void ContactEnter(engine::Collider& other);
@@ -76,6 +90,8 @@ public:
 
     /// Health, armor, damages and durations from the current levels.
     static void DeriveFromLevels();
+    /// The new-profile defaults of a first run.
+    static void ResetProfile();
 
     // ---- the plane object
     engine::Ref<engine::GameObject> shield, magnet;
@@ -101,9 +117,16 @@ private:
     void Destroyed();
     void CollectStar(engine::GameObject& star);
     bool CollectPowerUp(engine::GameObject& pickup);
+    void StartPowerUp(PowerUp p);
+    void TurnOffPowerUp(PowerUp p);
+    bool& PowerUpActive(PowerUp p);
+    engine::GameObject* PowerUpObject(PowerUp p) const;
+    engine::Animator* PowerUpIndicator(PowerUp p) const;
     void ApplyDamagedLook(int stage);
     void ShowScore();
-    engine::Routine PowerUpEnds(int which);
+    engine::Routine PowerUpEnds(PowerUp p);
 };
+
+class MokiriPlane final : public MokiriPlaneOf<MainFlight> {};
 
 }  // namespace mokiri

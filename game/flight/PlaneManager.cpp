@@ -17,12 +17,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiSystem.h"
-#include "game/flight/GameManager.h"
-#include "game/flight/Interface.h"
-#include "game/flight/MokiriPlane.h"
+#include "game/flight/FlightFamilies.h"
 #include "game/flight/PrefKeys.h"
-#include "game/level/LevelGenerator.h"
-#include "game/meta/PopUpHandler.h"
 #include "game/services/AdsManager.h"
 #include "game/services/SoundManager.h"
 
@@ -34,54 +30,6 @@ using engine::Time;
 using engine::Vec3;
 
 namespace {
-const engine::Register<PlaneManager> kRegister = engine::Register<PlaneManager>("PlaneManager")
-                                                     .Static("controlType", &PlaneManager::controlType)
-                                                     .Static("pressedAndHold", &PlaneManager::pressedAndHold)
-                                                     .Field("cameraParent", &PlaneManager::cameraParent)
-                                                     .Field("guiCamera", &PlaneManager::guiCamera)
-                                                     .Field("mainCamera", &PlaneManager::mainCamera)
-                                                     .Field("weaponLaser", &PlaneManager::weaponLaser)
-                                                     .Field("weaponTesla", &PlaneManager::weaponTesla)
-                                                     .Field("weaponBlades", &PlaneManager::weaponBlades)
-                                                     .Field("weaponBomb", &PlaneManager::weaponBomb)
-                                                     .Field("boundLeft", &PlaneManager::boundLeft)
-                                                     .Field("boundRight", &PlaneManager::boundRight)
-                                                     .Field("boundUp", &PlaneManager::boundUp)
-                                                     .Field("boundDown", &PlaneManager::boundDown)
-                                                     .Field("offsetX", &PlaneManager::offsetX)
-                                                     .Field("offsetY", &PlaneManager::offsetY)
-                                                     .Field("gameActive", &PlaneManager::gameActive)
-                                                     .Field("normalTime", &PlaneManager::normalTime)
-                                                     .Field("menuIsActive", &PlaneManager::menuIsActive)
-                                                     .Field("dontSlowTime", &PlaneManager::dontSlowTime)
-                                                     .Field("bossTimePart", &PlaneManager::bossTimePart)
-                                                     .Field("isShooting", &PlaneManager::isShooting)
-                                                     .Field("fireRate", &PlaneManager::fireRate)
-                                                     .Field("wingFireRate", &PlaneManager::wingFireRate)
-                                                     .Field("sideFireRate", &PlaneManager::sideFireRate)
-                                                     .Field("clickedItem", &PlaneManager::clickedItem)
-                                                     .Field("releasedItem", &PlaneManager::releasedItem)
-                                                     .Field("shotsFired", &PlaneManager::shotsFired)
-                                                     .Field("slowTimeEntries", &PlaneManager::slowTimeEntries)
-                                                     .Op("StartPlaying", &PlaneManager::StartPlaying)
-                                                     .Op("StartCircleDissapear", &PlaneManager::StartCircleDissapear)
-                                                     .Op("CanSlowTime", &PlaneManager::CanSlowTime)
-                                                     .Op("NormalTime", &PlaneManager::NormalTime)
-                                                     .Op("NormalTime2", &PlaneManager::NormalTime2)
-                                                     .Op("NormalTimeAfterWeaponUse",
-                                                         &PlaneManager::NormalTimeAfterWeaponUse)
-                                                     .Op("ForceGameActive", &PlaneManager::ForceGameActive)
-                                                     .Op("ResetCoordinates", &PlaneManager::ResetCoordinates)
-                                                     .Op("DisablePlayer", &PlaneManager::DisablePlayer)
-                                                     .Op("EnablePlayer", &PlaneManager::EnablePlayer)
-                                                     .Op("MoveAndBlink", &PlaneManager::MoveAndBlink)
-                                                     .Op("DetermineGunsAndArmorLevel",
-                                                         &PlaneManager::DetermineGunsAndArmorLevel)
-                                                     .Op("StartLaser", &PlaneManager::StartLaser)
-                                                     .Op("StartTesla", &PlaneManager::StartTesla)
-                                                     .Op("StartBlades", &PlaneManager::StartBlades)
-                                                     .Op("StartBomb", &PlaneManager::StartBomb)
-                                                     .Op("TurnOffWeapon", &PlaneManager::TurnOffWeapon);
 
 constexpr float kCircleDisappearDelay = 1.6f;
 constexpr double kShopAndCloudsLifetime = 2.0;
@@ -100,16 +48,102 @@ engine::Collider* RootCollider(GameObject& root) { return root.GetComponent<engi
 float StoredBank(const GameObject& body) { return engine::Repeat360(body.LocalEulerAngles().y); }
 }  // namespace
 
-PlaneManager* PlaneManager::Instance() { return engine::Instance<PlaneManager>(); }
+template <class F>
+typename F::Controller* PlaneManagerOf<F>::Instance() {
+    return engine::Instance<Controller>();
+}
 
-GameObject* PlaneManager::PlaneBodyHolder() const { return gameObject().Child(0); }
+template <class F>
+engine::Register<typename F::Controller> PlaneManagerOf<F>::Registration(std::string_view name) {
+    using Self = PlaneManagerOf<F>;
+    engine::Register<Controller> r(name);
+    r.Static("controlType", &controlType)
+        .Static("pressedAndHold", &pressedAndHold)
+        .Field("cameraParent", &Self::cameraParent)
+        .Field("guiCamera", &Self::guiCamera)
+        .Field("mainCamera", &Self::mainCamera)
+        .Field("weaponLaser", &Self::weaponLaser)
+        .Field("weaponTesla", &Self::weaponTesla)
+        .Field("weaponBlades", &Self::weaponBlades)
+        .Field("weaponBomb", &Self::weaponBomb)
+        .Field("boundLeft", &Self::boundLeft)
+        .Field("boundRight", &Self::boundRight)
+        .Field("boundUp", &Self::boundUp)
+        .Field("boundDown", &Self::boundDown)
+        .Field("offsetX", &Self::offsetX)
+        .Field("offsetY", &Self::offsetY)
+        .Field("gameActive", &Self::gameActive)
+        .Field("normalTime", &Self::normalTime)
+        .Field("menuIsActive", &Self::menuIsActive)
+        .Field("dontSlowTime", &Self::dontSlowTime)
+        .Field("bossTimePart", &Self::bossTimePart)
+        .Field("isShooting", &Self::isShooting)
+        .Field("fireRate", &Self::fireRate)
+        .Field("wingFireRate", &Self::wingFireRate)
+        .Field("sideFireRate", &Self::sideFireRate)
+        .Field("clickedItem", &Self::clickedItem)
+        .Field("releasedItem", &Self::releasedItem)
+        .Field("planeChild", &Self::planeChild)
+        .Field("cameraMin", &Self::cameraMin)
+        .Field("cameraMax", &Self::cameraMax)
+        .Field("planeBoundsLeft", &Self::planeBoundsLeft)
+        .Field("planeBoundsRight", &Self::planeBoundsRight)
+        .Field("startX", &Self::startX)
+        .Field("startY", &Self::startY)
+        .Field("endX", &Self::endX)
+        .Field("endY", &Self::endY)
+        .Field("previousEndX", &Self::previousEndX)
+        .Field("fireRateCounter", &Self::fireRateCounter)
+        .Field("wingFireRateCounter", &Self::wingFireRateCounter)
+        .Field("sideFireRateCounter", &Self::sideFireRateCounter)
+        .Field("bulletPool", &Self::bulletPool)
+        .Field("wingBulletPool", &Self::wingBulletPool)
+        .Field("sideBulletPool", &Self::sideBulletPool)
+        .Field("bulletIndex", &Self::bulletIndex)
+        .Field("wingBulletIndex", &Self::wingBulletIndex)
+        .Field("sideBulletIndex", &Self::sideBulletIndex)
+        .Field("firePosition", &Self::firePosition)
+        .Field("wingFirePosition", &Self::wingFirePosition)
+        .Field("sideFirePosition", &Self::sideFirePosition)
+        .Field("activeMainGuns", &Self::activeMainGuns)
+        .Field("activeWingGuns", &Self::activeWingGuns)
+        .Field("activeSideGuns", &Self::activeSideGuns)
+        .Field("activeWeapon", &Self::activeWeapon)
+        .Field("shotsFired", &Self::shotsFired)
+        .Field("slowTimeEntries", &Self::slowTimeEntries)
+        .Op("StartPlaying", &Self::StartPlaying)
+        .Op("StartCircleDissapear", &Self::StartCircleDissapear)
+        .Op("CanSlowTime", &Self::CanSlowTime)
+        .Op("NormalTime", &Self::NormalTime)
+        .Op("NormalTime2", &Self::NormalTime2)
+        .Op("NormalTimeAfterWeaponUse", &Self::NormalTimeAfterWeaponUse)
+        .Op("ForceGameActive", &Self::ForceGameActive)
+        .Op("ResetCoordinates", &Self::ResetCoordinates)
+        .Op("DisablePlayer", &Self::DisablePlayer)
+        .Op("EnablePlayer", &Self::EnablePlayer)
+        .Op("MoveAndBlink", &Self::MoveAndBlink)
+        .Op("DetermineGunsAndArmorLevel", &Self::DetermineGunsAndArmorLevel)
+        .Op("StartLaser", &Self::StartLaser)
+        .Op("StartTesla", &Self::StartTesla)
+        .Op("StartBlades", &Self::StartBlades)
+        .Op("StartBomb", &Self::StartBomb)
+        .Op("TurnOffWeapon", &Self::TurnOffWeapon);
+    return r;
+}
 
-void PlaneManager::Awake() {
+template <class F>
+GameObject* PlaneManagerOf<F>::PlaneBodyHolder() const {
+    return gameObject().Child(0);
+}
+
+template <class F>
+void PlaneManagerOf<F>::Awake() {
     if (GameObject* holder = PlaneBodyHolder()) planeChild.Reset(holder->Find("MokiriPlane"));
     if (!planeChild) engine::Log("PlaneManager: the plane body 'MokiriPlane' is missing under ", gameObject().Name());
 }
 
-void PlaneManager::Start() {
+template <class F>
+void PlaneManagerOf<F>::Start() {
     if (!mainCamera) mainCamera.Reset(engine::Camera::Main());
     if (!cameraParent && mainCamera) cameraParent.Reset(mainCamera->gameObject().Parent());
     if (!guiCamera)
@@ -135,7 +169,8 @@ void PlaneManager::Start() {
     if (prefs.HasKey(keys::kControlType)) controlType = prefs.GetInt(keys::kControlType);
 }
 
-void PlaneManager::ReadBounds() {
+template <class F>
+void PlaneManagerOf<F>::ReadBounds() {
     // The markers ride on the scroll rig: found once, read every frame.
     if (!boundUpLeft || !boundDownRight)
         if (GameObject* bounds = engine::FindObject("Bounds")) {
@@ -152,7 +187,8 @@ void PlaneManager::ReadBounds() {
     }
 }
 
-void PlaneManager::Update() {
+template <class F>
+void PlaneManagerOf<F>::Update() {
     ReadBounds();
     if (Input::BackPressed()) HandleBackKey();
     // A gesture that began on a widget (the pause button) belongs to the interface.
@@ -169,14 +205,15 @@ void PlaneManager::Update() {
     FiringStep();
 }
 
-void PlaneManager::HandleBackKey() {
-    PopUpHandler* popups = PopUpHandler::Instance();
+template <class F>
+void PlaneManagerOf<F>::HandleBackKey() {
+    typename F::Popups* popups = F::Popups::Instance();
     if (bossTimePart || (popups && popups->bossDestroyed)) return;
     if (!popups) {
         engine::Log("PlaneManager: nothing to do");
         return;
     }
-    switch (PopUpHandler::popupType) {
+    switch (F::Popups::popupType) {
         case 0:
             if (dontSlowTime == 0) {
                 engine::Log("PlaneManager: ShowPauseScreen Popup type 0");
@@ -218,7 +255,8 @@ void PlaneManager::HandleBackKey() {
     }
 }
 
-void PlaneManager::PointerToStartEnd() {
+template <class F>
+void PlaneManagerOf<F>::PointerToStartEnd() {
     const engine::Vec2 p = Input::PointerPosition();
     if (controlType == kFingerControl && mainCamera) {
         const Vec3 w = mainCamera->ScreenToWorldPoint({p.x, p.y, 0});
@@ -230,15 +268,17 @@ void PlaneManager::PointerToStartEnd() {
     }
 }
 
-void PlaneManager::ResetCoordinates() {
+template <class F>
+void PlaneManagerOf<F>::ResetCoordinates() {
     if (controlType == kFingerControl) return;
     const engine::Vec2 p = Input::PointerPosition();
     startX = endX = p.x;
     startY = endY = p.y;
 }
 
-void PlaneManager::HandlePress() {
-    PopUpHandler* popups = PopUpHandler::Instance();
+template <class F>
+void PlaneManagerOf<F>::HandlePress() {
+    typename F::Popups* popups = F::Popups::Instance();
     if (bossTimePart) {
         gameActive = false;
         isShooting = false;
@@ -250,7 +290,7 @@ void PlaneManager::HandlePress() {
     clickedItem = RaycastFunction(Input::PointerPosition());
     if (gameActive) {
         if (!activeWeapon) isShooting = true;
-        Interface* hud = Interface::Instance();
+        typename F::Hud* hud = F::Hud::Instance();
         if (hud && !hud->normalTime) {
             if (!menuIsActive) hud->normalTime = true;
             pressedAndHold = true;
@@ -258,15 +298,17 @@ void PlaneManager::HandlePress() {
         }
         PointerToStartEnd();
     }
-    if (clickedItem == "WeaponLaser" || clickedItem == "WeaponTesla" || clickedItem == "WeaponBlades" ||
-        clickedItem == "WeaponBomb") {
-        StartWeaponFromIcon(clickedItem);
+    const auto icon = std::find_if(kSpecialWeapons.begin(), kSpecialWeapons.end(),
+                                   [&](const SpecialWeaponRow& row) { return clickedItem == row.icon; });
+    if (icon != kSpecialWeapons.end()) {
+        StartWeapon(icon->weapon, true);
     } else if (clickedItem == "StartCircleHolder") {
         if (GameObject* circle = engine::FindObject("StartCircleHolder")) StartFromCircle(*circle);
     }
 }
 
-void PlaneManager::Steer() {
+template <class F>
+void PlaneManagerOf<F>::Steer() {
     GameObject& root = gameObject();
     const float dt = Time::DeltaTime();
     if (controlType == kFingerControl && mainCamera) {
@@ -299,7 +341,8 @@ void PlaneManager::Steer() {
     previousEndX = endX;
 }
 
-void PlaneManager::Bank() {
+template <class F>
+void PlaneManagerOf<F>::Bank() {
     GameObject* body = planeChild.Get();
     if (!body) return;
     const float current = StoredBank(*body);
@@ -311,7 +354,8 @@ void PlaneManager::Bank() {
     body->SetLocalEulerAngles({e.x, bank, e.z});
 }
 
-void PlaneManager::EaseBankHalfway() {
+template <class F>
+void PlaneManagerOf<F>::EaseBankHalfway() {
     GameObject* body = planeChild.Get();
     if (!body || StoredBank(*body) == 0) return;
     const float current = StoredBank(*body);
@@ -319,8 +363,9 @@ void PlaneManager::EaseBankHalfway() {
     body->SetLocalEulerAngles({e.x, engine::Repeat360(current + engine::DeltaAngle(current, 0) * kBankBlend), e.z});
 }
 
-void PlaneManager::HandleRelease() {
-    PopUpHandler* popups = PopUpHandler::Instance();
+template <class F>
+void PlaneManagerOf<F>::HandleRelease() {
+    typename F::Popups* popups = F::Popups::Instance();
     if (bossTimePart) {
         if (popups) popups->NormalDialog();
         return;
@@ -346,7 +391,7 @@ void PlaneManager::HandleRelease() {
         previousEndX = 0;
         startX = endX = startY = endY = 0;
         if (isShooting && dontSlowTime == 0 && !menuIsActive) {
-            if (Interface* hud = Interface::Instance()) hud->normalTime = false;
+            if (typename F::Hud* hud = F::Hud::Instance()) hud->normalTime = false;
             menuIsActive = false;
             Time::SetTimeScale(kSlowTimeScale);
             ++slowTimeEntries;
@@ -355,7 +400,8 @@ void PlaneManager::HandleRelease() {
     }
 }
 
-std::string PlaneManager::RaycastFunction(engine::Vec2 screenPosition) const {
+template <class F>
+std::string PlaneManagerOf<F>::RaycastFunction(engine::Vec2 screenPosition) const {
     engine::PhysicsWorld* physics = engine::PhysicsWorld::Current();
     const engine::Camera* camera = guiCamera.Get();
     if (!physics || !camera) return {};
@@ -365,57 +411,64 @@ std::string PlaneManager::RaycastFunction(engine::Vec2 screenPosition) const {
 
 // ---------------------------------------------------------------- starting the flight
 
-void PlaneManager::StartFromCircle(GameObject& circle) {
+template <class F>
+void PlaneManagerOf<F>::StartFromCircle(GameObject& circle) {
     PlayCue(Cue::Stop_CloudsPassing);
-    LevelGenerator::checkpoint = false;
+    F::Level::checkpoint = false;
     if (auto* box = circle.GetComponent<engine::PickBox>()) box->SetEnabled(false);
     if (auto* animation = circle.GetComponent<engine::Animation>()) animation->Play("StartCircleDisappear_Animation");
-    if (PopUpHandler* popups = PopUpHandler::Instance()) popups->StartRoutine("Resume");
+    if (typename F::Popups* popups = F::Popups::Instance()) popups->StartRoutine("Resume");
     Invoke("StartCircleDissapear", kCircleDisappearDelay);
     StartPlaying();
 }
 
-void PlaneManager::StartCircleDissapear() {
+template <class F>
+void PlaneManagerOf<F>::StartCircleDissapear() {
     if (GameObject* circle = engine::FindObject("StartCircleHolder")) circle->SetActive(false);
 }
 
-void PlaneManager::StartPlaying() {
+template <class F>
+void PlaneManagerOf<F>::StartPlaying() {
     ResetCoordinates();
     PlayCue(Cue::Play_GameplayMusic);
     gameActive = true;
-    GameManager::canMove = true;
+    F::Scroll::canMove = true;
     if (GameObject* clouds = engine::FindObject("ShopAndClouds")) {
         if (GameObject* first = clouds->Child(0))
             if (auto* animation = first->GetComponent<engine::Animation>()) animation->Play();
         engine::Destroy(clouds, kShopAndCloudsLifetime);
     }
     isShooting = true;
-    PopUpHandler::popupType = 0;
+    F::Popups::popupType = 0;
     Invoke("CanSlowTime", kCanSlowTimeDelay);
 }
 
-void PlaneManager::CanSlowTime() {
+template <class F>
+void PlaneManagerOf<F>::CanSlowTime() {
     if (dontSlowTime == 1) dontSlowTime = 0;
 }
 
-engine::Routine PlaneManager::NormalTime(float time) {
+template <class F>
+engine::Routine PlaneManagerOf<F>::NormalTime(float time) {
     co_await engine::Wait(time);
     if (!pressedAndHold) co_return;
     normalTime = true;
     Time::SetTimeScale(1);
-    if (PopUpHandler* popups = PopUpHandler::Instance()) popups->ShowMenu();
+    if (typename F::Popups* popups = F::Popups::Instance()) popups->ShowMenu();
 }
 
-void PlaneManager::NormalTimeAfterWeaponUse() {
+template <class F>
+void PlaneManagerOf<F>::NormalTimeAfterWeaponUse() {
     normalTime = true;
-    if (Interface* hud = Interface::Instance()) StartRoutine(hud->NormalTime(), "InterfaceNormalTime");
+    if (typename F::Hud* hud = F::Hud::Instance()) StartRoutine(hud->NormalTime(), "InterfaceNormalTime");
     Time::SetTimeScale(1);
     menuIsActive = false;
-    if (PopUpHandler* popups = PopUpHandler::Instance()) popups->ShowMenu();
-    PopUpHandler::popupType = 0;
+    if (typename F::Popups* popups = F::Popups::Instance()) popups->ShowMenu();
+    F::Popups::popupType = 0;
 }
 
-void PlaneManager::ForceGameActive() {
+template <class F>
+void PlaneManagerOf<F>::ForceGameActive() {
     gameActive = true;
     normalTime = true;
     menuIsActive = false;
@@ -423,7 +476,8 @@ void PlaneManager::ForceGameActive() {
 
 // ---------------------------------------------------------------- destruction and revival
 
-void PlaneManager::DisablePlayer() {
+template <class F>
+void PlaneManagerOf<F>::DisablePlayer() {
     isShooting = false;
     gameActive = false;
     if (auto* collider = RootCollider(gameObject())) collider->SetEnabled(false);
@@ -432,7 +486,8 @@ void PlaneManager::DisablePlayer() {
             if (auto* r = shadow->GetComponent<engine::SpriteRenderer>()) r->SetEnabled(false);
 }
 
-void PlaneManager::EnablePlayer() {
+template <class F>
+void PlaneManagerOf<F>::EnablePlayer() {
     if (GameObject* holder = PlaneBodyHolder())
         if (GameObject* shadow = holder->Find("PlaneShadow"))
             if (auto* r = shadow->GetComponent<engine::SpriteRenderer>()) r->SetEnabled(true);
@@ -441,7 +496,8 @@ void PlaneManager::EnablePlayer() {
     PlayCue(Cue::Play_PlaneResurrect);
 }
 
-engine::Routine PlaneManager::MoveAndBlink() {
+template <class F>
+engine::Routine PlaneManagerOf<F>::MoveAndBlink() {
     GameObject& root = gameObject();
     const Vec3 rig = cameraParent ? cameraParent->Position() : root.Position();
     root.SetPosition({rig.x, rig.y - kReviveBelowCamera, root.Position().z});
@@ -496,17 +552,20 @@ engine::Routine PlaneManager::MoveAndBlink() {
     if (auto* collider = RootCollider(root)) collider->SetEnabled(true);
 }
 
-void PlaneManager::OnTriggerEnter(engine::Collider& other) {
-    if (MokiriPlane* plane = MokiriPlane::Instance()) plane->ContactEnter(other);
+template <class F>
+void PlaneManagerOf<F>::OnTriggerEnter(engine::Collider& other) {
+    if (Plane* plane = Plane::Instance()) plane->ContactEnter(other);
 }
 
-void PlaneManager::OnTriggerExit(engine::Collider& other) {
-    if (MokiriPlane* plane = MokiriPlane::Instance()) plane->ContactExit(other);
+template <class F>
+void PlaneManagerOf<F>::OnTriggerExit(engine::Collider& other) {
+    if (Plane* plane = Plane::Instance()) plane->ContactExit(other);
 }
 
 // ---------------------------------------------------------------- camera follow
 
-void PlaneManager::LateUpdate() {
+template <class F>
+void PlaneManagerOf<F>::LateUpdate() {
     GameObject* rig = cameraParent.Get();
     if (!rig) return;
     const Vec3 at = rig->Position();
@@ -520,6 +579,14 @@ void PlaneManager::LateUpdate() {
     const float x = std::clamp(engine::Lerp(at.x, targetX, kCameraBlend * Time::DeltaTime()), cameraMin,
                                std::max(cameraMin, cameraMax));
     rig->SetPosition({x, at.y, at.z});
+}
+
+// Both families are compiled here; the firing side names its members in PlaneWeapons.cpp.
+template class PlaneManagerOf<MainFlight>;
+template class PlaneManagerOf<TutorialFlight>;
+
+namespace {
+const engine::Register<PlaneManager> kRegister = PlaneManager::Registration("PlaneManager");
 }
 
 }  // namespace mokiri

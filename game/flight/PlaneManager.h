@@ -9,6 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/Register.h"
+#include "game/flight/Flight.h"
+#include "game/flight/Upgrades.h"
 
 namespace engine {
 class Camera;
@@ -16,8 +19,12 @@ class Camera;
 
 namespace mokiri {
 
-class PlaneManager : public engine::Component {
+template <class F>
+class PlaneManagerOf : public engine::Component {
 public:
+    using Controller = typename F::Controller;
+    using Plane = typename F::Plane;
+
     // Control schemes.
     static constexpr int kFingerControl = 1;
     static constexpr int kParallelControl = 2;
@@ -43,7 +50,9 @@ public:
     static inline int controlType = kFingerControl;
     static inline bool pressedAndHold = false;
 
-    static PlaneManager* Instance();
+    static Controller* Instance();
+    /// Fields and operations of both families, for each controller class's own registration.
+    static engine::Register<Controller> Registration(std::string_view name);
 
     // ---- steering, time, flight start (PlaneManager.cpp)
     void StartPlaying();
@@ -69,10 +78,10 @@ public:
     void FireBullet();
     void FireWingBullet();
     void FireSideBullet();
-    void StartLaser();
-    void StartTesla();
-    void StartBlades();
-    void StartBomb();
+    void StartLaser() { StartWeapon(SpecialWeapon::Laser); }
+    void StartTesla() { StartWeapon(SpecialWeapon::Tesla); }
+    void StartBlades() { StartWeapon(SpecialWeapon::Blades); }
+    void StartBomb() { StartWeapon(SpecialWeapon::Bomb); }
     engine::Routine TurnOffWeapon(float time);
 
     // ---- state (configured fields are set in the scene content)
@@ -116,11 +125,11 @@ protected:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
-private:
+protected:  // the tutorial copy builds on these
     engine::Ref<engine::GameObject> boundUpLeft, boundDownRight;
 
     void ReadBounds();
-    void HandleBackKey();
+    virtual void HandleBackKey();
     void HandlePress();
     void Steer();
     void HandleRelease();
@@ -129,12 +138,17 @@ private:
     void PointerToStartEnd();
     void StartFromCircle(engine::GameObject& circle);
     void FiringStep();
-    void StartWeaponFromIcon(const std::string& icon);
-    void ShowWeapon(engine::GameObject* weapon);
+    /// A special weapon from a unit (`fromIcon` false: with its cue and its own running time) or
+    /// from its flight icon (no cue, the icon's running time).
+    void StartWeapon(SpecialWeapon weapon, bool fromIcon = false);
+    engine::GameObject* WeaponObject(SpecialWeapon weapon) const;
+    float WeaponTime(SpecialWeapon weapon, bool fromIcon) const;
     /// Hands out the next pooled bullet of a gun; true when one launched.
     bool HandOut(engine::GameObject* pool, int& index);
     engine::GameObject* PlaneRoot() const { return &gameObject(); }
     engine::GameObject* PlaneBodyHolder() const;  // the plane root's first child
 };
+
+class PlaneManager final : public PlaneManagerOf<MainFlight> {};
 
 }  // namespace mokiri

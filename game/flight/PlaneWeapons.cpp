@@ -8,9 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
-#include "game/combat/Bullet.h"
-#include "game/combat/SideBullet.h"
-#include "game/flight/MokiriPlane.h"
+#include "game/flight/FlightFamilies.h"
 #include "game/flight/PlaneManager.h"
 #include "game/services/SoundManager.h"
 
@@ -23,9 +21,6 @@ constexpr float kLaserRetractWait = 0.6f;
 constexpr float kHideAfterGunsBack = 0.25f;
 constexpr float kBladesExtraTime = 1.5f;
 constexpr float kBombTime = 1.0f;
-// From a flight icon the weapons run for fixed times (blades: their duration + 1.5 s).
-constexpr float kIconLaserTime = 2.0f;
-constexpr float kIconTeslaTime = 4.0f;
 
 /// The gun-model group of a level: index into {Level1, Level2, Level3, Level4}.
 constexpr int MainGunGroup(int level) { return level <= 0 ? 1 : level <= 3 ? 2 : level <= 7 ? 3 : 4; }
@@ -52,54 +47,56 @@ void CopySprite(GameObject* to, const char* fromPath) {
 }
 }  // namespace
 
-void PlaneManager::DetermineGunsAndArmorLevel() {
+template <class F>
+void PlaneManagerOf<F>::DetermineGunsAndArmorLevel() {
     GameObject* holder = PlaneBodyHolder();
     GameObject* guns = holder ? holder->Find("GunsHolder") : nullptr;
-    bulletPool.Reset(engine::Spawn("Bullets/BulletPool" + std::to_string(MokiriPlane::mainGunLvl)));
+    bulletPool.Reset(engine::Spawn("Bullets/BulletPool" + std::to_string(Plane::levels[Upgrade::MainGun])));
     activeMainGuns.Reset(ShowOnly(guns ? guns->Find("MainGuns") : nullptr,
-                                  "Level" + std::to_string(MainGunGroup(MokiriPlane::mainGunLvl))));
-    if (MokiriPlane::wingGunLvl >= 1) {
-        wingBulletPool.Reset(engine::Spawn("Bullets/WingBulletPool" + std::to_string(MokiriPlane::wingGunLvl)));
+                                  "Level" + std::to_string(MainGunGroup(Plane::levels[Upgrade::MainGun]))));
+    if (Plane::levels[Upgrade::WingGun] >= 1) {
+        wingBulletPool.Reset(engine::Spawn("Bullets/WingBulletPool" + std::to_string(Plane::levels[Upgrade::WingGun])));
         activeWingGuns.Reset(ShowOnly(guns ? guns->Find("WingGuns") : nullptr,
-                                      "Level" + std::to_string(WingGunGroup(MokiriPlane::wingGunLvl))));
+                                      "Level" + std::to_string(WingGunGroup(Plane::levels[Upgrade::WingGun]))));
     } else if (GameObject* wing = guns ? guns->Find("WingGuns") : nullptr) {
         ShowOnly(wing, "");
     }
     GameObject* side = guns ? guns->Find("SideGuns") : nullptr;
-    if (MokiriPlane::sideGunLvl >= 1) {
-        sideBulletPool.Reset(engine::Spawn("Bullets/SideBulletPool" + std::to_string(MokiriPlane::sideGunLvl)));
+    if (Plane::levels[Upgrade::SideGun] >= 1) {
+        sideBulletPool.Reset(engine::Spawn("Bullets/SideBulletPool" + std::to_string(Plane::levels[Upgrade::SideGun])));
         if (side) side->SetActive(true);
         activeSideGuns.Reset(side);
     } else if (side) {
         side->SetActive(false);
     }
-    fireRate -= static_cast<float>(MokiriPlane::mainGunLvl) * kFireRateStep;
-    wingFireRate -= static_cast<float>(MokiriPlane::wingGunLvl) * kFireRateStep;
+    fireRate -= static_cast<float>(Plane::levels[Upgrade::MainGun]) * kFireRateStep;
+    wingFireRate -= static_cast<float>(Plane::levels[Upgrade::WingGun]) * kFireRateStep;
 
     GameObject* body = planeChild.Get();
     GameObject* hit = body ? body->Child(0) : nullptr;
-    if (MokiriPlane::armorLvl >= 8) {
+    if (Plane::levels[Upgrade::Armor] >= 8) {
         CopySprite(body, "PlaneReferences/MokiriPlaneArmor3Gameplay");
         CopySprite(hit, "PlaneReferences/MokiriPlaneArmor3HIT");
-    } else if (MokiriPlane::armorLvl >= 4) {
+    } else if (Plane::levels[Upgrade::Armor] >= 4) {
         CopySprite(body, "PlaneReferences/MokiriPlaneArmor2Gameplay");
         CopySprite(hit, "PlaneReferences/MokiriPlaneArmor2HIT");
     }
 }
 
-void PlaneManager::FiringStep() {
+template <class F>
+void PlaneManagerOf<F>::FiringStep() {
     if (!isShooting) return;
     const float dt = engine::Time::DeltaTime();
     struct Gun {
         float& counter;
         float rate;
         bool fitted;
-        void (PlaneManager::*fire)();
+        void (PlaneManagerOf::*fire)();
     };
     const std::array<Gun, 3> guns = {
-        Gun{fireRateCounter, fireRate, true, &PlaneManager::FireBullet},
-        Gun{wingFireRateCounter, wingFireRate, bool(wingBulletPool), &PlaneManager::FireWingBullet},
-        Gun{sideFireRateCounter, sideFireRate, bool(sideBulletPool), &PlaneManager::FireSideBullet}};
+        Gun{fireRateCounter, fireRate, true, &PlaneManagerOf::FireBullet},
+        Gun{wingFireRateCounter, wingFireRate, bool(wingBulletPool), &PlaneManagerOf::FireWingBullet},
+        Gun{sideFireRateCounter, sideFireRate, bool(sideBulletPool), &PlaneManagerOf::FireSideBullet}};
     for (const Gun& gun : guns) {
         if (!gun.fitted) continue;
         if (gun.counter >= gun.rate) {
@@ -111,17 +108,18 @@ void PlaneManager::FiringStep() {
     }
 }
 
-bool PlaneManager::HandOut(GameObject* pool, int& index) {
+template <class F>
+bool PlaneManagerOf<F>::HandOut(GameObject* pool, int& index) {
     if (!pool || pool->ChildCount() == 0) return false;
     if (index >= static_cast<int>(pool->ChildCount())) index = 0;
     GameObject* shot = pool->Child(static_cast<std::size_t>(index));
     ++index;
-    if (auto* bullet = shot->GetComponent<Bullet>()) {
+    if (auto* bullet = shot->GetComponent<typename F::Shot>()) {
         if (!bullet->available) return false;  // still in flight: this shot is lost
         bullet->initialized = true;
         return true;
     }
-    if (auto* pair = shot->GetComponent<SideBullet>()) {
+    if (auto* pair = shot->GetComponent<typename F::SideShot>()) {
         if (!pair->available) return false;
         pair->initialized = true;
         return true;
@@ -129,85 +127,64 @@ bool PlaneManager::HandOut(GameObject* pool, int& index) {
     return false;
 }
 
-void PlaneManager::FireBullet() {
+template <class F>
+void PlaneManagerOf<F>::FireBullet() {
     if (!HandOut(bulletPool.Get(), bulletIndex)) return;
     ++shotsFired;
     PlayCue(Cue::Play_FireBullet);
 }
 
-void PlaneManager::FireWingBullet() { HandOut(wingBulletPool.Get(), wingBulletIndex); }
+template <class F>
+void PlaneManagerOf<F>::FireWingBullet() {
+    HandOut(wingBulletPool.Get(), wingBulletIndex);
+}
 
-void PlaneManager::FireSideBullet() { HandOut(sideBulletPool.Get(), sideBulletIndex); }
+template <class F>
+void PlaneManagerOf<F>::FireSideBullet() {
+    HandOut(sideBulletPool.Get(), sideBulletIndex);
+}
 
 // ---------------------------------------------------------------- special weapons
 
-void PlaneManager::ShowWeapon(GameObject* weapon) {
-    activeWeapon.Reset(weapon);
-    if (weapon) weapon->SetActive(true);
+template <class F>
+GameObject* PlaneManagerOf<F>::WeaponObject(SpecialWeapon weapon) const {
+    const engine::Ref<GameObject>* objects[] = {&weaponLaser, &weaponTesla, &weaponBlades, &weaponBomb};
+    return objects[static_cast<std::size_t>(weapon)]->Get();
 }
 
-void PlaneManager::StartLaser() {
-    dontSlowTime = 1;
-    isShooting = false;
-    ShowWeapon(weaponLaser.Get());
-    PlayCue(Cue::Play_LaunchLaser);
-    StartRoutine(TurnOffWeapon(MokiriPlane::laserDuration), "TurnOffWeapon");
-}
-
-void PlaneManager::StartTesla() {
-    dontSlowTime = 1;
-    isShooting = false;
-    ShowWeapon(weaponTesla.Get());
-    PlayCue(Cue::Play_LaunchTesla);
-    StartRoutine(TurnOffWeapon(MokiriPlane::teslaDuration), "TurnOffWeapon");
-}
-
-void PlaneManager::StartBlades() {
-    dontSlowTime = 1;
-    ShowWeapon(weaponBlades.Get());
-    if (GameObject* blades = weaponBlades.Get()) blades->SendMessage("Activate");
-    PlayCue(Cue::Play_LaunchBlades);
-    StartRoutine(TurnOffWeapon(MokiriPlane::bladesDuration + kBladesExtraTime), "TurnOffWeapon");
-}
-
-void PlaneManager::StartBomb() {
-    dontSlowTime = 1;
-    isShooting = false;
-    if (GameObject* bomb = weaponBomb.Get()) bomb->SetPosition(gameObject().Position());
-    ShowWeapon(weaponBomb.Get());
-    PlayCue(Cue::Play_LaunchBomb);
-    if (mainCamera)
-        if (auto* shake = mainCamera->gameObject().GetComponent<engine::Animation>()) shake->Play();
-    StartRoutine(TurnOffWeapon(kBombTime), "TurnOffWeapon");
-}
-
-void PlaneManager::StartWeaponFromIcon(const std::string& icon) {
-    // The same start as from the slow-time screen, without the cue and the unit count.
-    float endAfter = kBombTime;
-    dontSlowTime = 1;
-    if (icon == "WeaponLaser") {
-        isShooting = false;
-        ShowWeapon(weaponLaser.Get());
-        endAfter = kIconLaserTime;
-    } else if (icon == "WeaponTesla") {
-        isShooting = false;
-        ShowWeapon(weaponTesla.Get());
-        endAfter = kIconTeslaTime;
-    } else if (icon == "WeaponBlades") {
-        ShowWeapon(weaponBlades.Get());
-        if (GameObject* blades = weaponBlades.Get()) blades->SendMessage("Activate");
-        endAfter = MokiriPlane::bladesDuration + kBladesExtraTime;
-    } else {
-        isShooting = false;
-        if (GameObject* bomb = weaponBomb.Get()) bomb->SetPosition(gameObject().Position());
-        ShowWeapon(weaponBomb.Get());
-        if (mainCamera)
-            if (auto* shake = mainCamera->gameObject().GetComponent<engine::Animation>()) shake->Play();
+template <class F>
+float PlaneManagerOf<F>::WeaponTime(SpecialWeapon weapon, bool fromIcon) const {
+    const SpecialWeaponRow& row = kSpecialWeapons[static_cast<std::size_t>(weapon)];
+    if (fromIcon && row.iconTime > 0) return row.iconTime;
+    switch (weapon) {
+        case SpecialWeapon::Laser: return Plane::laserDuration;
+        case SpecialWeapon::Tesla: return Plane::teslaDuration;
+        case SpecialWeapon::Blades: return Plane::bladesDuration + kBladesExtraTime;
+        case SpecialWeapon::Bomb: break;
     }
-    StartRoutine(TurnOffWeapon(endAfter), "TurnOffWeapon");
+    return kBombTime;
 }
 
-engine::Routine PlaneManager::TurnOffWeapon(float time) {
+template <class F>
+void PlaneManagerOf<F>::StartWeapon(SpecialWeapon weapon, bool fromIcon) {
+    static constexpr std::array<Cue, kSpecialWeaponCount> kLaunchCues = {Cue::Play_LaunchLaser, Cue::Play_LaunchTesla,
+                                                                         Cue::Play_LaunchBlades, Cue::Play_LaunchBomb};
+    const SpecialWeaponRow& row = kSpecialWeapons[static_cast<std::size_t>(weapon)];
+    dontSlowTime = 1;
+    if (row.silencesGuns) isShooting = false;
+    GameObject* object = WeaponObject(weapon);
+    if (weapon == SpecialWeapon::Bomb && object) object->SetPosition(gameObject().Position());
+    activeWeapon.Reset(object);
+    if (object) object->SetActive(true);
+    if (weapon == SpecialWeapon::Blades && object) object->SendMessage("Activate");
+    if (!fromIcon) PlayCue(kLaunchCues[static_cast<std::size_t>(weapon)]);
+    if (weapon == SpecialWeapon::Bomb && mainCamera)
+        if (auto* shake = mainCamera->gameObject().GetComponent<engine::Animation>()) shake->Play();
+    StartRoutine(TurnOffWeapon(WeaponTime(weapon, fromIcon)), "TurnOffWeapon");
+}
+
+template <class F>
+engine::Routine PlaneManagerOf<F>::TurnOffWeapon(float time) {
     co_await engine::Wait(time);
     GameObject* weapon = activeWeapon.Get();
     if (!weapon) co_return;
@@ -227,12 +204,35 @@ engine::Routine PlaneManager::TurnOffWeapon(float time) {
             launch->SetSpeed(1);
         }
     }
-    if (MokiriPlane::health > 0) isShooting = true;
+    if (Plane::health > 0) isShooting = true;
     co_await engine::Wait(kHideAfterGunsBack);
     if (GameObject* w = weaponRef.Get())
         if (w->ActiveSelf()) w->SetActive(false);
     activeWeapon.Reset();
     if (dontSlowTime == 1) dontSlowTime = 0;
 }
+
+// The firing side of both families. The class itself is instantiated in PlaneManager.cpp, which
+// covers only the members defined there; these are named one by one.
+template void PlaneManagerOf<MainFlight>::DetermineGunsAndArmorLevel();
+template void PlaneManagerOf<MainFlight>::FiringStep();
+template bool PlaneManagerOf<MainFlight>::HandOut(GameObject*, int&);
+template void PlaneManagerOf<MainFlight>::FireBullet();
+template void PlaneManagerOf<MainFlight>::FireWingBullet();
+template void PlaneManagerOf<MainFlight>::FireSideBullet();
+template GameObject* PlaneManagerOf<MainFlight>::WeaponObject(SpecialWeapon) const;
+template float PlaneManagerOf<MainFlight>::WeaponTime(SpecialWeapon, bool) const;
+template void PlaneManagerOf<MainFlight>::StartWeapon(SpecialWeapon, bool);
+template engine::Routine PlaneManagerOf<MainFlight>::TurnOffWeapon(float);
+template void PlaneManagerOf<TutorialFlight>::DetermineGunsAndArmorLevel();
+template void PlaneManagerOf<TutorialFlight>::FiringStep();
+template bool PlaneManagerOf<TutorialFlight>::HandOut(GameObject*, int&);
+template void PlaneManagerOf<TutorialFlight>::FireBullet();
+template void PlaneManagerOf<TutorialFlight>::FireWingBullet();
+template void PlaneManagerOf<TutorialFlight>::FireSideBullet();
+template GameObject* PlaneManagerOf<TutorialFlight>::WeaponObject(SpecialWeapon) const;
+template float PlaneManagerOf<TutorialFlight>::WeaponTime(SpecialWeapon, bool) const;
+template void PlaneManagerOf<TutorialFlight>::StartWeapon(SpecialWeapon, bool);
+template engine::Routine PlaneManagerOf<TutorialFlight>::TurnOffWeapon(float);
 
 }  // namespace mokiri

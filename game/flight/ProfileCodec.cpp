@@ -1,7 +1,9 @@
 #include "game/flight/ProfileCodec.h"
 
 #include <charconv>
+#include <variant>
 
+#include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "game/flight/PrefKeys.h"
 
@@ -54,14 +56,65 @@ Decoded Decode(std::string_view text, std::span<const int> addends) {
     return d;
 }
 
+namespace {
+/// The stored value under `key` as text, whatever its type.
+std::string StoredText(const engine::Prefs& prefs, std::string_view key) {
+    for (const engine::Prefs::Entry& e : prefs.All()) {
+        if (e.key != key) continue;
+        return std::visit(
+            [](const auto& v) -> std::string {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                    return v;
+                else
+                    return std::to_string(v);
+            },
+            e.value);
+    }
+    return {};
+}
+
+/// Keeps a damaged profile string under the first free backup key, unless an identical copy is kept.
+void KeepDamaged(engine::Prefs& prefs, std::string_view key, const std::string& text) {
+    const std::string base = std::string(key) + ".unreadable";
+    constexpr int kMaxBackups = 100;  // an edited store cannot make this loop forever
+    for (int n = 1; n <= kMaxBackups; ++n) {
+        const std::string backup = n == 1 ? base : base + "." + std::to_string(n);
+        if (!prefs.HasKey(backup)) {
+            engine::Log("MokiriPlane: the damaged ", key, " is kept as ", backup);
+            prefs.SetString(backup, text);
+            prefs.Save();
+            return;
+        }
+        if (prefs.GetString(backup) == text) return;  // this damage is kept already
+    }
+    engine::Log("MokiriPlane: ", kMaxBackups, " damaged copies of ", key, " are kept already; this one is not");
+}
+}  // namespace
+
+std::vector<int> ReadString(engine::Prefs& prefs, std::string_view key, std::span<const int> addends) {
+    if (!prefs.HasKey(key)) {
+        engine::Log("MokiriPlane: ", key, " is missing; its values start at 0");
+        return std::vector<int>(addends.size(), 0);
+    }
+    const std::string text = StoredText(prefs, key);
+    Decoded d = Decode(text, addends);
+    if (!d.complete) {
+        engine::Log("MokiriPlane: the saved ", key, " cannot be read whole (", d.problem, ")");
+        KeepDamaged(prefs, key, text);
+    }
+    return d.values;
+}
+
 int ReadBestStage(const engine::Prefs& prefs) {
     if (!prefs.HasKey(keys::kMaxStage)) return 1;
     const int stage = prefs.GetInt(keys::kMaxStage);
     // Compared in 64 bits so that an edited huge value cannot overflow into a match.
     const long long g1 = static_cast<long long>(prefs.GetInt(keys::kMaxStageGuard1)) - kMaxStageGuardOffset1;
     const long long g2 = static_cast<long long>(prefs.GetInt(keys::kMaxStageGuard2)) - kMaxStageGuardOffset2;
-    if (!prefs.HasKey(keys::kMaxStageGuard1) || !prefs.HasKey(keys::kMaxStageGuard2)) return 1;
-    return g1 == stage && g2 == stage ? stage : 1;
+    if (prefs.HasKey(keys::kMaxStageGuard1) && prefs.HasKey(keys::kMaxStageGuard2) && g1 == stage && g2 == stage)
+        return stage;
+    engine::Log("MokiriPlane: the saved best stage ", stage, " does not match its guards; it reads as 1");
+    return 1;
 }
 
 void WriteBestStage(engine::Prefs& prefs, int stage) {

@@ -38,6 +38,12 @@ struct Decoded {
 /// Reads as many fields as it can; never throws.
 Decoded Decode(std::string_view text, std::span<const int> addends);
 
+/// Reads the profile string under `key` (one value per addend; missing fields read as 0). A
+/// string that does not read whole - also a value of another type, kept as its text - is saved,
+/// untouched, under "KEY.unreadable" before anything can overwrite it; a later, different damage
+/// goes to "KEY.unreadable.2", ".3" and so on, so that no damaged copy is ever lost. Logs each case.
+std::vector<int> ReadString(engine::Prefs& prefs, std::string_view key, std::span<const int> addends);
+
 /// The valid best stage: the stored "MaxStage" when both guards agree with it, else 1.
 int ReadBestStage(const engine::Prefs& prefs);
 /// Writes "MaxStage" and both guards (not saved: the caller saves with its other writes).

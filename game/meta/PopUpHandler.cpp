@@ -3,58 +3,115 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Spawn.h"
 #include "engine/log/Log.h"
-#include "engine/reflect/Register.h"
+#include "engine/time/Time.h"
+#include "game/flight/FlightFamilies.h"
 
 namespace mokiri {
 
-namespace {
-const engine::Register<PopUpHandler> kRegister = engine::Register<PopUpHandler>("PopUpHandler")
-                                                     .Static("popupType", &PopUpHandler::popupType)
-                                                     .Field("bossDestroyed", &PopUpHandler::bossDestroyed)
-                                                     .Field("slowTimeScreen", &PopUpHandler::slowTimeScreen)
-                                                     .Op("ShowPauseScreen", &PopUpHandler::ShowPauseScreen)
-                                                     .Op("ResumeGameFromPause", &PopUpHandler::ResumeGameFromPause)
-                                                     .Op("ShowGameOverScreen", &PopUpHandler::ShowGameOverScreen)
-                                                     .Op("ShowKeepPlayingScreen", &PopUpHandler::ShowKeepPlayingScreen)
-                                                     .Op("LoadMainScene", &PopUpHandler::LoadMainScene)
-                                                     .Op("ShowSlowTimeScreen", &PopUpHandler::ShowSlowTimeScreen)
-                                                     .Op("ShowMenu", &PopUpHandler::ShowMenu)
-                                                     .Op("ResumeGame", &PopUpHandler::ResumeGame)
-                                                     .Op("Resume", &PopUpHandler::Resume);
+template <class F>
+engine::Register<typename F::Popups> PopUpHandlerOf<F>::Registration(std::string_view name) {
+    using Self = PopUpHandlerOf<F>;
+    engine::Register<Popups> r(name);
+    r.Static("popupType", &popupType)
+        .Field("bossDestroyed", &Self::bossDestroyed)
+        .Field("slowTimeScreen", &Self::slowTimeScreen)
+        .Op("ShowPauseScreen", &Self::ShowPauseScreen)
+        .Op("ResumeGameFromPause", &Self::ResumeGameFromPause)
+        .Op("ShowGameOverScreen", &Self::ShowGameOverScreen)
+        .Op("ShowKeepPlayingScreen", &Self::ShowKeepPlayingScreen)
+        .Op("LoadMainScene", &Self::LoadMainScene)
+        .Op("ShowSlowTimeScreen", &Self::ShowSlowTimeScreen)
+        .Op("ShowMenu", &Self::ShowMenu)
+        .Op("ResumeGame", &Self::ResumeGame)
+        .Op("Resume", &Self::Resume);
+    return r;
 }
 
-PopUpHandler* PopUpHandler::Instance() { return engine::Instance<PopUpHandler>(); }
+template <class F>
+typename F::Popups* PopUpHandlerOf<F>::Instance() {
+    return engine::Instance<Popups>();
+}
 
-void PopUpHandler::ShowPauseScreen() {
+// The pause stops time and shows the HUD's pause menu; the way out leads into the slow-time
+// screen, from which a touch flies on. Whoever pauses, nothing is left frozen.
+template <class F>
+void PopUpHandlerOf<F>::ShowPauseScreen() {
     engine::Log("PopUpHandler: ShowPauseScreen");
+    if (auto* plane = F::Controller::Instance()) plane->menuIsActive = true;
+    if (auto* hud = F::Hud::Instance()) hud->ShowPauseMenu(true);
     popupType = 2;
+    engine::Time::SetTimeScale(0);
+    engine::Log("PopUpHandler: timescale na 0");
 }
 
-void PopUpHandler::ResumeGameFromPause() { engine::Log("PopUpHandler: ResumeGameFromPause"); }
-void PopUpHandler::ShowGameOverScreen() { engine::Log("PopUpHandler: ShowGameOverScreen"); }
-void PopUpHandler::ShowKeepPlayingScreen() { engine::Log("PopUpHandler: ShowKeepPlayingScreen"); }
-void PopUpHandler::LoadMainScene() { engine::Log("PopUpHandler: LoadMainScene"); }
-void PopUpHandler::CloseConfirmationMessagePopup() { engine::Log("PopUpHandler: CloseConfirmationMessagePopup"); }
-void PopUpHandler::CloseNoVideoAvailablePopUp() { engine::Log("PopUpHandler: CloseNoVideoAvailablePopUp"); }
-void PopUpHandler::SpeedUpDialog() {}
-void PopUpHandler::NormalDialog() {}
+template <class F>
+void PopUpHandlerOf<F>::ResumeGameFromPause() {
+    engine::Log("PopUpHandler: ResumeGameFromPause");
+    if (auto* hud = F::Hud::Instance()) hud->ShowPauseMenu(false);
+    if (engine::GameObject* screen = slowTimeScreen.Get()) screen->SetActive(true);
+    if (auto* plane = F::Controller::Instance()) {
+        // As after lifting the finger: the next touch brings normal time back.
+        plane->menuIsActive = false;
+        plane->normalTime = false;
+    }
+    engine::Time::SetTimeScale(F::Controller::kSlowTimeScale);
+    popupType = 1;
+}
 
-void PopUpHandler::ShowSlowTimeScreen() {
+template <class F>
+void PopUpHandlerOf<F>::ShowGameOverScreen() {
+    engine::Log("PopUpHandler: ShowGameOverScreen");
+}
+template <class F>
+void PopUpHandlerOf<F>::ShowKeepPlayingScreen() {
+    engine::Log("PopUpHandler: ShowKeepPlayingScreen");
+}
+template <class F>
+void PopUpHandlerOf<F>::LoadMainScene() {
+    engine::Log("PopUpHandler: LoadMainScene");
+}
+template <class F>
+void PopUpHandlerOf<F>::CloseConfirmationMessagePopup() {
+    engine::Log("PopUpHandler: CloseConfirmationMessagePopup");
+}
+template <class F>
+void PopUpHandlerOf<F>::CloseNoVideoAvailablePopUp() {
+    engine::Log("PopUpHandler: CloseNoVideoAvailablePopUp");
+}
+template <class F>
+void PopUpHandlerOf<F>::SpeedUpDialog() {}
+template <class F>
+void PopUpHandlerOf<F>::NormalDialog() {}
+
+template <class F>
+void PopUpHandlerOf<F>::ShowSlowTimeScreen() {
     // The overlay tells the player the game waits for a touch; its weapon buttons come later.
     if (engine::GameObject* screen = slowTimeScreen.Get()) screen->SetActive(true);
     popupType = 1;
 }
 
-void PopUpHandler::ShowMenu() {
+template <class F>
+void PopUpHandlerOf<F>::ShowMenu() {
     if (engine::GameObject* screen = slowTimeScreen.Get()) screen->SetActive(false);
     popupType = 0;
 }
 
-void PopUpHandler::ResumeGame() { ShowMenu(); }
+template <class F>
+void PopUpHandlerOf<F>::ResumeGame() {
+    ShowMenu();
+}
 
-engine::Routine PopUpHandler::Resume() {
+template <class F>
+engine::Routine PopUpHandlerOf<F>::Resume() {
     popupType = 0;
     co_return;
+}
+
+template class PopUpHandlerOf<MainFlight>;
+template class PopUpHandlerOf<TutorialFlight>;
+
+namespace {
+const engine::Register<PopUpHandler> kRegister = PopUpHandler::Registration("PopUpHandler");
 }
 
 }  // namespace mokiri

@@ -193,8 +193,8 @@ TEST(PlaneController, BackKeyFollowsThePopupState) {
     const Case cases[] = {
         {0, 0, "PlaneManager: ShowPauseScreen Popup type 0", 0.0f, true},
         {0, 1, "PlaneManager: ShowPauseScreen else", 1.0f, false},
-        {1, 0, "PlaneManager: ShowPauseScreen Popup type 1", 1.0f, true},
-        {2, 0, "PlaneManager: ResumeGameFromPause Popup type 2", 1.0f, false},
+        {1, 0, "PlaneManager: ShowPauseScreen Popup type 1", 0.0f, true},
+        {2, 0, "PlaneManager: ResumeGameFromPause Popup type 2", 0.1f, false},
         {3, 0, "PlaneManager: ShowGameOverScreen Popup type 3", 1.0f, false},
         {4, 0, "LoadMainScene Popup type 4", 1.0f, false},
         {5, 0, "PlaneManager: CloseConfirmationMessagePopup Popup type 5", 1.0f, false},
@@ -214,6 +214,33 @@ TEST(PlaneController, BackKeyFollowsThePopupState) {
         EXPECT_FLOAT_EQ(engine::Time::TimeScale(), c.timeScale);
         EXPECT_EQ(f.plane->menuIsActive, c.menu);
     }
+}
+
+TEST(PlaneController, BackKeyPauseLeadsBackIntoTheFlight) {
+    FlightFixture f;
+    f.Fly();
+    f.Back();
+    f.Frames(1);
+    ASSERT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_EQ(mokiri::PopUpHandler::popupType, 2);
+    f.Back();  // out of the pause, into the slow-time screen
+    f.Frames(1);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.1f);
+    EXPECT_EQ(mokiri::PopUpHandler::popupType, 1);
+    // A touch flies on at normal time, and the plane steers again.
+    f.Down(FlightFixture::At(0.5f, 0.7f));
+    f.Frames(10);  // the way back waits 0.01 s of slow time
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+    const float x = f.plane->gameObject().Position().x;
+    for (int i = 1; i <= 30; ++i) {
+        f.Move(FlightFixture::At(0.5f + 0.01f * static_cast<float>(i), 0.7f));
+        f.Frames(1);
+    }
+    EXPECT_GT(f.plane->gameObject().Position().x, x + 1);
+    // Lifting the finger slows time again.
+    f.Up(FlightFixture::At(0.8f, 0.7f));
+    f.Frames(1);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.1f);
 }
 
 TEST(PlaneController, BackKeyIsIgnoredDuringTheBossPart) {

@@ -8,6 +8,7 @@
 #include "game/combat/StarDestroyer.h"
 #include "game/flight/PrefKeys.h"
 #include "game/flight/ProfileCodec.h"
+#include "game/flight/Upgrades.h"
 
 using flighttest::FlightFixture;
 using mokiri::MokiriPlane;
@@ -237,6 +238,73 @@ TEST(PlaneState, StoredProfileIsReadAndABrokenOneIsKeptAside) {
     EXPECT_EQ(f.prefs->GetString(mokiri::keys::kUnreadableStarsAndWeapons), "7451#x#913#5127#384#6690");
     EXPECT_EQ(f.prefs->GetString(mokiri::keys::kStarsAndWeapons), "7451#x#913#5127#384#6690");  // not rewritten
     EXPECT_EQ(MokiriPlane::enemyLevelIndex, 12 + 1 + 2 + 1);  // tiers 2, 3, 2 for levels 4, 8, 5
+}
+
+TEST(PlaneState, TheSavedProfileStringsAreTheOnesEarlierVersionsWrote) {
+    FlightFixture f;
+    using mokiri::SpecialWeapon;
+    using mokiri::Upgrade;
+    const std::pair<Upgrade, int> levels[] = {{Upgrade::Health, 1},  {Upgrade::Armor, 2},       {Upgrade::MainGun, 3},
+                                              {Upgrade::WingGun, 4}, {Upgrade::SideGun, 5},     {Upgrade::Magnet, 6},
+                                              {Upgrade::Shield, 7},  {Upgrade::DoubleStars, 8}, {Upgrade::Laser, 9},
+                                              {Upgrade::Tesla, 10},  {Upgrade::Blades, 0},      {Upgrade::Bomb, 10}};
+    for (auto [u, level] : levels) MokiriPlane::levels[u] = level;
+    MokiriPlane::stars = 1234;
+    MokiriPlane::highScore = 56789;
+    MokiriPlane::weaponNumber[SpecialWeapon::Laser] = 1;
+    MokiriPlane::weaponNumber[SpecialWeapon::Tesla] = 2;
+    MokiriPlane::weaponNumber[SpecialWeapon::Blades] = 3;
+    MokiriPlane::weaponNumber[SpecialWeapon::Bomb] = 4;
+    f.mokiriPlane->SavePlaneState();
+    // Written by the game before its upgrades became one table: the stored format.
+    EXPECT_EQ(f.prefs->GetString(mokiri::keys::kLevels), "418#1295#89#2745#363#911#1569#81#3328#650#1187#2064");
+    EXPECT_EQ(f.prefs->GetString(mokiri::keys::kStarsAndWeapons), "8585#59257#914#5129#387#6694");
+    // ...and the dump names each level as before.
+    const auto& statics = engine::TypeOf<MokiriPlane>::info->statics;
+    auto saved = [&](std::string_view name) {
+        for (const auto& st : statics)
+            if (st.name == name) return st.save();
+        return nlohmann::json();
+    };
+    EXPECT_EQ(saved("teslaLvl"), 10);
+    EXPECT_EQ(saved("doubleStarsLvl"), 8);
+    EXPECT_EQ(saved("bombWeaponNumber"), 4);
+}
+
+TEST(PlaneState, EditedCountsAreClampedAndSumsSaturate) {
+    FlightFixture f(false);
+    const int levels[] = {40, -3, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    f.prefs->SetString(mokiri::keys::kLevels, mokiri::profile::Encode(levels, mokiri::profile::kLevelAddends));
+    const int counts[] = {2147483000, -5, 0, 0, 0, 7};
+    f.prefs->SetString(mokiri::keys::kStarsAndWeapons, mokiri::profile::Encode(counts, mokiri::profile::kStarsAddends));
+    f.Build();
+    EXPECT_EQ(MokiriPlane::levels[mokiri::Upgrade::Health], 10);
+    EXPECT_EQ(MokiriPlane::levels[mokiri::Upgrade::Armor], 0);
+    EXPECT_EQ(MokiriPlane::stars, mokiri::tables::kMaxCount);
+    EXPECT_EQ(MokiriPlane::highScore, 0);
+    EXPECT_TRUE(engine::Logger::Get().Contains("MokiriPlane: the saved healthLvl 40 is outside 0-10; it reads as 10"));
+    f.mokiriPlane->AddStars(5);  // would overflow an int without the cap
+    f.mokiriPlane->AddScore(2147483000);
+    f.mokiriPlane->AddScore(2147483000);
+    EXPECT_EQ(MokiriPlane::stars, mokiri::tables::kMaxCount);
+    EXPECT_EQ(MokiriPlane::score, mokiri::tables::kMaxCount);
+}
+
+TEST(PlaneState, EveryDifferentDamageOfAProfileStringIsKept) {
+    FlightFixture f(false);
+    f.prefs->SetInt(mokiri::keys::kLevels, 77);  // a value of another type keeps its text
+    f.prefs->SetString(mokiri::keys::kStarsAndWeapons, "first#damage");
+    f.Build();
+    EXPECT_EQ(f.prefs->GetString("Sarma.unreadable"), "77");
+    EXPECT_EQ(f.prefs->GetString("Uzengije.unreadable"), "first#damage");
+    // The first run's save would overwrite both; a second, different damage is kept beside the first.
+    f.prefs->SetString(mokiri::keys::kStarsAndWeapons, "second#damage");
+    mokiri::MokiriPlane::ResetProfile();
+    f.mokiriPlane->InitialisePlaneState();
+    f.mokiriPlane->InitialisePlaneState();  // the same damage again is not kept twice
+    EXPECT_EQ(f.prefs->GetString("Uzengije.unreadable"), "first#damage");
+    EXPECT_EQ(f.prefs->GetString("Uzengije.unreadable.2"), "second#damage");
+    EXPECT_FALSE(f.prefs->HasKey("Uzengije.unreadable.3"));
 }
 
 TEST(PlaneState, NextStageSceneKeepsTheFlightsHealth) {

@@ -1,0 +1,73 @@
+#pragma once
+// The two flight families. The stage scenes fly the main classes; the tutorial flies copies of
+// them that behave the same, talk to each other instead of to the main ones, and keep class-wide
+// fields of their own (the tutorial plane has its own profile, the tutorial generator its own
+// stage counters).
+//
+// So every flight class is written once, as a template over its family (`PlaneManagerOf<F>`),
+// and reaches its collaborators through the family's roles (`typename F::Plane`), never by a
+// concrete class name. Class-wide fields are static members of the template: one set per
+// family. The two real classes are one line each:
+//
+//   class PlaneManager final : public PlaneManagerOf<MainFlight> {};
+//   class Tut_PlaneManager final : public PlaneManagerOf<TutorialFlight> { /* its differences */ };
+//
+// A tutorial copy's differences are virtual overrides or tables that hide the base's, all in its
+// own Tut_ file. The bodies stay in the .cpp files and are compiled for both families by
+// explicit instantiation at the end of each (see docs/ARCHITECTURE.md, "Flight families").
+namespace mokiri {
+
+class PlaneManager;
+class MokiriPlane;
+class GameManager;
+class Interface;
+class LevelGenerator;
+class PopUpHandler;
+class Enemy;
+class EnemyDamage;
+class Bullet;
+class SideBullet;
+class StarDestroyer;
+
+class Tut_PlaneManager;
+class Tut_MokiriPlane;
+class Tut_GameManager;
+class Tut_Interface;
+class Tut_LevelGenerator;
+class Tut_PopUpHandler;
+class Tut_Enemy;
+class Tut_EnemyDamage;
+class Tut_Bullet;
+class Tut_SideBullet;
+class Tut_StarDestroyer;
+
+/// The roles of a flight, each filled by one class of the family.
+struct MainFlight {
+    using Controller = PlaneManager;  // steering, time, firing
+    using Plane = MokiriPlane;        // the plane's state and the profile
+    using Scroll = GameManager;       // the scroll rig
+    using Hud = Interface;
+    using Level = LevelGenerator;  // the stage flow and its counters
+    using Popups = PopUpHandler;
+    using Unit = Enemy;
+    using Damage = EnemyDamage;  // what an enemy object deals on contact
+    using Shot = Bullet;         // main and wing shots
+    using SideShot = SideBullet;
+    using Star = StarDestroyer;
+};
+
+struct TutorialFlight {
+    using Controller = Tut_PlaneManager;
+    using Plane = Tut_MokiriPlane;
+    using Scroll = Tut_GameManager;
+    using Hud = Tut_Interface;
+    using Level = Tut_LevelGenerator;
+    using Popups = Tut_PopUpHandler;
+    using Unit = Tut_Enemy;
+    using Damage = Tut_EnemyDamage;
+    using Shot = Tut_Bullet;
+    using SideShot = Tut_SideBullet;
+    using Star = Tut_StarDestroyer;
+};
+
+}  // namespace mokiri
