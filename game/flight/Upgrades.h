@@ -72,7 +72,7 @@ inline constexpr std::size_t kPowerUpCount = 3;
 
 struct PowerUpRow {
     PowerUp powerUp;
-    std::string_view pickup;      // part of the pickup object's name
+    std::string_view pickup;   // part of the pickup object's name
     std::string_view turnOff;  // the operation invoked when its indicator starts to leave
 };
 

@@ -20,7 +20,8 @@ struct FamilyFlight : flighttest::FlightFixture {
     FamilyFlight() : FlightFixture(false) {
         // Levels 3 everywhere: what each family derives from them tells the families apart.
         prefs->SetString(keys::kLevels, profile::Encode(std::vector<int>(12, 3), profile::kLevelAddends));
-        prefs->SetString(keys::kStarsAndWeapons, profile::Encode(std::vector<int>{50, 0, 1, 2, 3, 4}, profile::kStarsAddends));
+        prefs->SetString(keys::kStarsAndWeapons,
+                         profile::Encode(std::vector<int>{50, 0, 1, 2, 3, 4}, profile::kStarsAddends));
         using engine::GameObject;
         engine.NewEmptyScene("Family", 1);
         GameObject* scroll = GameObject::Create("ScrollRig");
@@ -139,9 +140,9 @@ TEST(FlightFamilies, EachFamilyIsRegisteredAndResetUnderItsOwnNames) {
     EXPECT_EQ(statics["Tut_LevelGenerator"]["currentStage"], 9);
     EXPECT_EQ(statics["Tut_MokiriPlane"]["laserLvl"], 6);
     EXPECT_EQ(Statics<MainFlight>()["LevelGenerator"]["currentStage"], 1);
-    for (const char* name : {"Tut_GameManager", "Tut_MokiriPlane", "Tut_PlaneManager", "Tut_Interface",
-                             "Tut_LevelGenerator", "Tut_PopUpHandler", "Tut_Enemy", "Tut_EnemyDamage", "Tut_Bullet",
-                             "Tut_SideBullet", "Tut_StarDestroyer"}) {
+    for (const char* name :
+         {"Tut_GameManager", "Tut_MokiriPlane", "Tut_PlaneManager", "Tut_Interface", "Tut_LevelGenerator",
+          "Tut_PopUpHandler", "Tut_Enemy", "Tut_EnemyDamage", "Tut_Bullet", "Tut_SideBullet", "Tut_StarDestroyer"}) {
         const engine::TypeInfo* type = engine::Registry::Get().Find(name);
         ASSERT_NE(type, nullptr) << name;
         EXPECT_TRUE(type->create) << name << " cannot be made from content";
