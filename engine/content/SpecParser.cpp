@@ -12,10 +12,11 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::array<std::string_view, 11> kObjectKeys{
-    "name", "active", "tag", "layer", "position", "rotation", "scale", "components", "children", "template", "count"};
+constexpr std::array<std::string_view, 13> kObjectKeys{"name",     "active", "tag",        "layer",    "position",
+                                                       "rotation", "scale",  "components", "children", "template",
+                                                       "count",    "with",   "each"};
 constexpr std::string_view kObjectKeyList =
-    "name, active, tag, layer, position, rotation, scale, components, children, template, count";
+    "name, active, tag, layer, position, rotation, scale, components, children, template, count, with, each";
 
 bool IsObjectKey(std::string_view key) {
     return std::find(kObjectKeys.begin(), kObjectKeys.end(), key) != kObjectKeys.end();
@@ -53,9 +54,7 @@ bool SpecParser::ParseScene(const Json& document, SceneSpec& out) {
         return false;
     }
     for (std::size_t i = 0; i < objects->size(); ++i) {
-        ObjectSpec root;
-        if (ParseObject((*objects)[i], PointerChild("/objects", i), 0, root, Mode::Fresh))
-            out.roots.push_back(std::move(root));
+        ParseNew((*objects)[i], PointerChild("/objects", i), 0, out.roots);
     }
     return !failed_;
 }
@@ -77,7 +76,10 @@ bool SpecParser::ParseObject(const Json& j, const std::string& pointer, int dept
             Fail(PointerChild(pointer, key),
                  "unknown key " + Quoted(key) + " (an object has " + std::string(kObjectKeyList) + ")");
 
-    if (auto t = j.find("template"); t != j.end()) {
+    const bool overriding = mode == Mode::With || mode == Mode::Item;
+    if (auto t = j.find("template"); t != j.end() && overriding) {
+        Fail(PointerChild(pointer, "template"), "an override cannot change the template of the object it overrides");
+    } else if (t != j.end()) {
         const std::string tp = PointerChild(pointer, "template");
         std::string error;
         std::shared_ptr<const ObjectSpec> base = t->is_string() ? templates_(t->get<std::string>(), error) : nullptr;
@@ -86,7 +88,9 @@ bool SpecParser::ParseObject(const Json& j, const std::string& pointer, int dept
         else
             Fail(tp, t->is_string() ? error : std::string("expected a template path, found ") + JsonKindName(*t));
     }
-    const bool templated = mode == Mode::Merge || j.contains("template");
+    // An "each" entry may leave the name to its items (ParseNew checks every copy has one).
+    const bool templated = overriding || mode == Mode::Merge || j.contains("template") ||
+                           (mode == Mode::Fresh && j.contains("each"));
     // Components and children already present came from a template: entries may override them.
     // Anything this entry itself adds is never a target, so two entries of one type add two.
     const std::size_t fromTemplateComponents = out.components.size();
@@ -98,7 +102,7 @@ bool SpecParser::ParseObject(const Json& j, const std::string& pointer, int dept
             Fail(np, "expected a non-empty name");
         else if (n->get<std::string>().find('/') != std::string::npos)
             Fail(np, "a name cannot contain '/': object paths use it");
-        else if (mode != Mode::Merge)
+        else if (mode != Mode::Merge)  // a merged child's name is what found it
             out.name = n->get<std::string>();
     } else if (!templated) {
         Fail(pointer, "an object needs a \"name\"");
@@ -124,6 +128,8 @@ bool SpecParser::ParseObject(const Json& j, const std::string& pointer, int dept
         const std::string cp = PointerChild(pointer, "count");
         if (mode == Mode::TemplateRoot)
             Fail(cp, "\"count\" belongs on the object that uses a template, not on the template's root");
+        else if (mode == Mode::Item || j.contains("each"))
+            Fail(cp, "\"count\" and \"each\" cannot be combined: each item is one copy");
         else if (!c->is_number_integer() || c->get<long long>() < 0 || c->get<long long>() > kMaxCount)
             Fail(cp, "expected a whole number from 0 to " + std::to_string(kMaxCount));
         else
@@ -141,6 +147,13 @@ bool SpecParser::ParseObject(const Json& j, const std::string& pointer, int dept
     }
     if (auto ch = j.find("children"); ch != j.end())
         ParseChildren(*ch, PointerChild(pointer, "children"), depth, out, fromTemplateChildren);
+    if (j.contains("each") && mode != Mode::Fresh)
+        Fail(PointerChild(pointer, "each"),
+             "\"each\" makes new objects: it belongs on a scene's object or an appended child, not on " +
+                 std::string(mode == Mode::TemplateRoot ? "a template's root"
+                             : mode == Mode::Merge      ? "an entry that overrides a template's child"
+                                                        : "an override"));
+    if (auto w = j.find("with"); w != j.end()) ParseWith(*w, PointerChild(pointer, "with"), depth, out);
     return true;
 }
 
@@ -223,8 +236,11 @@ void SpecParser::ParseComponent(const Json& j, const std::string& pointer, int d
         }
         out.components.push_back(ComponentSpec{type, true, {}});
     }
-    ComponentSpec& parsed = out.components[target];
+    ParseFields(j, pointer, depth, *type, out.components[target]);
+}
 
+void SpecParser::ParseFields(const Json& j, const std::string& pointer, int depth, const TypeInfo& type,
+                             ComponentSpec& parsed) {
     for (const auto& [key, value] : j.items()) {
         if (key == "type" || key == "index") continue;
         const std::string fp = PointerChild(pointer, key);
@@ -235,9 +251,9 @@ void SpecParser::ParseComponent(const Json& j, const std::string& pointer, int d
                 Fail(fp, std::string("expected true or false, found ") + JsonKindName(value));
             continue;
         }
-        const FieldInfo* field = type->FindField(key);
+        const FieldInfo* field = type.FindField(key);
         if (!field) {
-            Fail(fp, "unknown field " + Quoted(key) + " of component type " + Quoted(typeName));
+            Fail(fp, "unknown field " + Quoted(key) + " of component type " + Quoted(type.name));
             continue;
         }
         FieldSpec f{field, value, Origin{file_, fp}, sceneDocument_ ? RefScope{true, 0} : RefScope{false, depth}};
@@ -261,7 +277,7 @@ void SpecParser::ParseChildren(const Json& j, const std::string& pointer, int de
         const std::string cp = PointerChild(pointer, i);
         // An entry naming a template child (and no template of its own) overrides that child.
         std::size_t match = fromTemplate;
-        if (entry.is_object() && !entry.contains("template")) {
+        if (entry.is_object() && !entry.contains("template") && !entry.contains("each")) {
             auto n = entry.find("name");
             if (n != entry.end() && n->is_string())
                 for (std::size_t k = 0; k < fromTemplate && match == fromTemplate; ++k)
@@ -271,8 +287,7 @@ void SpecParser::ParseChildren(const Json& j, const std::string& pointer, int de
             ParseObject(entry, cp, depth + 1, out.children[match], Mode::Merge);
             continue;
         }
-        ObjectSpec child;
-        if (ParseObject(entry, cp, depth + 1, child, Mode::Fresh)) out.children.push_back(std::move(child));
+        ParseNew(entry, cp, depth + 1, out.children);
     }
 }
 

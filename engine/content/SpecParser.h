@@ -11,6 +11,10 @@
 
 #include "engine/content/ObjectSpec.h"
 
+namespace engine {
+struct TypeInfo;
+}
+
 namespace engine::content {
 
 /// The parsed template at a resource path, or null with `error` set (missing, broken, a cycle).
@@ -30,11 +34,23 @@ public:
     bool ParseTemplate(const nlohmann::json& document, ObjectSpec& out);
 
 private:
-    enum class Mode { Fresh, Merge, TemplateRoot };
+    /// Fresh: a new object. Merge: a child entry overriding the template child of its name.
+    /// TemplateRoot: a template file's root. With: a "with" value, Item: an "each" item; both
+    /// override an object already made and may rename it.
+    enum class Mode { Fresh, Merge, TemplateRoot, With, Item };
 
-    /// Reads `j` into `out`; in Merge mode `out` is a template's child the entry overrides.
+    /// Reads `j` into `out`; in the overriding modes `out` is the object the entry overrides.
     /// False when `j` is not an object at all (the caller then drops it).
     bool ParseObject(const nlohmann::json& j, const std::string& pointer, int depth, ObjectSpec& out, Mode mode);
+    /// An entry that makes new objects (a scene root or an appended child): one, or one per
+    /// item of its "each". SpecTemplateUse.cpp.
+    void ParseNew(const nlohmann::json& j, const std::string& pointer, int depth, std::vector<ObjectSpec>& into);
+    /// "with": { "CHILD/PATH": OBJECT-OVERRIDE, "CHILD/PATH:Type": FIELDS, ... } applied to `out`,
+    /// whose own depth in the document is `depth`. SpecTemplateUse.cpp.
+    void ParseWith(const nlohmann::json& j, const std::string& pointer, int depth, ObjectSpec& out);
+    /// The field keys of a component entry (and "enabled"), into `into`.
+    void ParseFields(const nlohmann::json& j, const std::string& pointer, int depth, const TypeInfo& type,
+                     ComponentSpec& into);
     void ParseTransform(const nlohmann::json& j, const std::string& pointer, ObjectSpec& out);
     void ParseComponent(const nlohmann::json& j, const std::string& pointer, int depth, ObjectSpec& out,
                         std::size_t fromTemplate);

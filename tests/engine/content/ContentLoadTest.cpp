@@ -96,6 +96,48 @@ TEST(ContentTemplates, CountMakesCopiesThatEachResolveTheirOwnReferences) {
     }
 }
 
+TEST(ContentTemplates, EachAndWithMakeOneRowTemplateIntoNamedRowsWithTheirOwnValues) {
+    engine::ContentLibrary lib(Fixture("good"));
+    auto rows = Make(lib, "Shop/Rows");
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->ChildCount(), 3u);
+    struct Expected {
+        const char* name;
+        float y;
+        const char* labelName;
+        const char* label;
+        int price;
+    };
+    const Expected expected[] = {{"MainGun", 3, "Label", "MAIN GUN", 100},
+                                 {"WingGun", 2, "Label", "WING GUN", 5},
+                                 {"Armor", 1, "Caption", "?", 5}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Expected& e = expected[i];
+        GameObject* row = rows->Child(i);
+        EXPECT_EQ(row->Name(), e.name);
+        EXPECT_EQ(row->LocalPosition().y, e.y) << e.name;
+        ASSERT_EQ(Boxes(*row).size(), 1u) << e.name;  // overridden, not added
+        GameObject* label = row->Find(e.labelName);
+        GameObject* price = row->Find("Buy/Price");
+        ASSERT_TRUE(label && price) << e.name;
+        EXPECT_EQ(label->GetComponent<TestMover>()->label, e.label) << e.name;
+        // The template's "." is each row's own root.
+        EXPECT_EQ(label->GetComponent<TestMover>()->target.Get(), row) << e.name;
+        EXPECT_EQ(price->GetComponent<TestMover>()->hp, e.price) << e.name;
+        // The template's "Label" resolves in each row; the renamed one is reached by the path
+        // the using document wrote ("Armor/Caption", from its own root).
+        EXPECT_EQ(price->GetComponent<TestMover>()->target.Get(), label) << e.name;
+    }
+    EXPECT_FALSE(rows->Find("Armor/Caption")->ActiveSelf());
+    EXPECT_TRUE(rows->Find("MainGun/Label")->ActiveSelf());
+
+    // Overrides changed the copies, never the template they came from.
+    auto row = Make(lib, "Shop/Row");
+    ASSERT_TRUE(row && row->Find("Label") && row->Find("Buy/Price"));
+    EXPECT_EQ(row->Find("Label")->GetComponent<TestMover>()->label, "?");
+    EXPECT_EQ(row->Find("Buy/Price")->GetComponent<TestMover>()->hp, 0);
+}
+
 TEST(ContentTemplates, EachFileIsParsedOnceHoweverOftenItIsBuilt) {
     engine::ContentLibrary lib(Fixture("good"));
     std::vector<std::unique_ptr<GameObject>> copies;
@@ -208,6 +250,22 @@ TEST_F(ContentScene, LoadSceneGivesLiveObjectsAwakeAfterFieldsAndReferences) {
     EXPECT_FALSE(hidden->ActiveSelf());
     EXPECT_FALSE(hidden->GetComponent<TestMover>()->Enabled());
     EXPECT_FALSE(hidden->GetComponent<TestMover>()->awoken);  // inactive objects wait
+}
+
+TEST_F(ContentScene, SceneRootsMadeByEachResolveSceneWrittenOverridesAgainstTheScene) {
+    engine::SceneManager::LoadScene("Woods");
+    engine.Step(1.0 / 60.0);
+    GameObject* plane = engine::FindPath("PlaneHolder/Plane");
+    ASSERT_TRUE(plane);
+    for (const char* name : {"Left", "Right"}) {
+        GameObject* bullet = engine::FindPath(name);
+        ASSERT_TRUE(bullet) << name;
+        EXPECT_EQ(bullet->GetComponent<TestMover>()->target.Get(), bullet->Find("Trail")) << name;
+        EXPECT_EQ(bullet->Find("Trail")->GetComponent<TestMover>()->target.Get(), plane) << name;
+    }
+    EXPECT_EQ(engine::FindPath("Left")->LocalPosition().x, -1);
+    EXPECT_EQ(engine::FindPath("Left")->LocalScale().x, 0.5f);  // the template's
+    EXPECT_EQ(engine::FindPath("Right")->LocalScale().x, 1);    // the item's
 }
 
 TEST_F(ContentScene, LoadByBuildIndexAndSpawnTemplates) {
