@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "game/flight/PrefKeys.h"
 #include "game/flight/ProfileCodec.h"
@@ -61,7 +62,9 @@ TEST(ProfileCodec, BestStageNeedsBothGuards) {
     profile::WriteBestStage(*prefs, 7);
     EXPECT_EQ(profile::ReadBestStage(*prefs), 7);
     prefs->SetInt(keys::kMaxStage, 10);  // edited by hand
+    engine::Logger::Get().Clear();
     EXPECT_EQ(profile::ReadBestStage(*prefs), 1);
+    EXPECT_TRUE(engine::Logger::Get().Contains("does not match its guards"));
     EXPECT_EQ(prefs->GetInt(keys::kMaxStage), 10);  // an invalid record is not rewritten by reading
     profile::WriteBestStage(*prefs, 3);
     prefs->DeleteKey(keys::kMaxStageGuard2);
