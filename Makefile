@@ -2,9 +2,13 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RELEASE := build/release
 ASAN := build/asan
+FUZZ := build/fuzz
 FRAMES ?= 1800
+# Seconds each fuzz target runs: `make fuzz` (also FUZZ_SECONDS=60 make fuzz), and in make test.
+FUZZ_SECONDS ?= 600
+FUZZ_BRIEF_SECONDS ?= 4
 
-.PHONY: play test deps build build-asan bench clean format format-check
+.PHONY: play test deps build build-asan build-fuzz fuzz fuzz-brief bench clean format format-check
 
 deps:
 	@tools/setup-deps.sh
@@ -21,14 +25,33 @@ build: deps $(RELEASE)/build.ninja
 build-asan: deps $(ASAN)/build.ninja
 	cmake --build $(ASAN) -j $(JOBS)
 
+# The fuzz targets of fuzz/: clang, with libFuzzer, ASan and UBSan in every library they link.
+$(FUZZ)/build.ninja: | deps
+	cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+		-DMOKIRI_SANITIZE=ON -DMOKIRI_FUZZ=ON
+
+build-fuzz: deps $(FUZZ)/build.ninja
+	cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
+
+# Every fuzz target for FUZZ_SECONDS, growing its corpus under build/fuzz/corpus/.
+fuzz: build-fuzz
+	@fuzz/run.sh $(FUZZ) $(FUZZ_SECONDS) keep $(JOBS)
+
+# Every fuzz target briefly over its committed seeds (part of make test).
+fuzz-brief: build-fuzz
+	@fuzz/run.sh $(FUZZ) $(FUZZ_BRIEF_SECONDS) brief $(JOBS)
+
 # Opens the game in a window; without a display it says so and runs the headless demo.
 play: build
 	@tools/play.sh $(RELEASE)/app/mokiri $(FRAMES)
 
-# Every test and the content validation, in a build with ASan and UBSan.
+# Every test and the content validation, in a build with ASan and UBSan; then the fuzz targets
+# briefly.
 test: format-check build-asan
 	ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
 	$(ASAN)/app/mokiri --validate
+	@$(MAKE) --no-print-directory fuzz-brief JOBS=$(JOBS)
 
 bench: build
 	@for b in $(RELEASE)/bench/*/bench_*; do echo "== $$b"; $$b; done

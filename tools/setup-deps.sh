@@ -7,6 +7,7 @@ packages=(
   libbox2d-dev libsqlite3-dev libpugixml-dev nlohmann-json3-dev libcli11-dev libcurl4-openssl-dev
   fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
   sqlite3 xvfb xauth clang-format
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteCatalog.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -37,7 +38,7 @@ std::optional<float> Length(const std::string& s) {
     if (s.empty()) return std::nullopt;
     char* end = nullptr;
     const float v = std::strtof(s.c_str(), &end);
-    if (end == s.c_str() || v <= 0) return std::nullopt;
+    if (end == s.c_str() || !(v > 0) || !std::isfinite(v)) return std::nullopt;  // "nan" and "inf" read as numbers
     const std::string unit(end);
     if (!unit.empty() && unit != "px") return std::nullopt;
     return v;
@@ -105,9 +106,9 @@ std::optional<Vec2> SpriteCatalog::ParseNominalSize(std::string_view svg) {
     std::istringstream box(Attribute(tag, "viewBox"));
     float x = 0, y = 0, bw = 0, bh = 0;
     if (box >> x >> y >> bw >> bh && bw > 0 && bh > 0) {
-        if (w) return Vec2{*w, *w * bh / bw};
-        if (h) return Vec2{*h * bw / bh, *h};
-        return Vec2{bw, bh};
+        // One side from the other can overflow for a box of extreme shape.
+        const Vec2 size = w ? Vec2{*w, *w * bh / bw} : h ? Vec2{*h * bw / bh, *h} : Vec2{bw, bh};
+        if (std::isfinite(size.x) && std::isfinite(size.y) && size.x > 0 && size.y > 0) return size;
     }
     return std::nullopt;
 }

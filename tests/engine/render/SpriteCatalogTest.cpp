@@ -17,6 +17,8 @@ TEST(SpriteCatalog, NominalSizeFromTheSvgTag) {
         {R"(<svg width="50%" height="50%">)", std::nullopt},
         {R"(<svg>)", std::nullopt},
         {"not svg at all", std::nullopt},
+        {R"(<svg width="nan" height="inf">)", std::nullopt},
+        {R"(<svg width="1e30" viewBox="0 0 1e-30 1e30">)", std::nullopt},  // the height overflows
     };
     for (const Case& c : cases) EXPECT_EQ(engine::SpriteCatalog::ParseNominalSize(c.svg), c.size) << c.svg;
 }
