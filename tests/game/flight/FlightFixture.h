@@ -1,9 +1,10 @@
 #pragma once
-// A minimal gameplay scene built in code: the scroll rig with the main camera and the bounds,
-// the GUI camera, the plane root with its body, guns and fire points, and the managers the plane
-// talks to. Pools and clips come from the repository's content.
+// A gameplay scene made of the stage scenes' own templates: the GUI camera with the HUD, and the
+// scroll rig with the main camera, the bounds and the whole plane; the managers the plane talks
+// to are added in code. Pools, clips and sprites come from the repository's content.
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/anim/AnimationSystem.h"
@@ -54,72 +55,29 @@ struct FlightFixture {
     void Build() {
         using engine::GameObject;
         engine.NewEmptyScene("Woods", 1);
-        rig = GameObject::Create("ScrollRig");
-        rig->AddComponent<mokiri::GameManager>();
-        GameObject* cameraRig = GameObject::Create("CameraRig", rig);
-        GameObject* cam = GameObject::Create("Main Camera", cameraRig);
-        cam->SetTag("MainCamera");
-        cam->SetLocalPosition({0, 0, -10});
-        camera = cam->AddComponent<engine::Camera>();
-        GameObject* bounds = GameObject::Create("Bounds", rig);
-        GameObject::Create("BoundUpLeft", bounds)->SetLocalPosition({-15, 18, 0});
-        GameObject::Create("BoundDownRight", bounds)->SetLocalPosition({15, -18, 0});
-        GameObject* gui = GameObject::Create("GUICamera");
-        gui->SetLocalPosition({1000, 0, -10});
-        guiCamera = gui->AddComponent<engine::Camera>();
-        guiCamera->depth = 1;
-        guiCamera->clear = false;
-
         GameObject* managers = GameObject::Create("Managers");
         popups = managers->AddComponent<mokiri::PopUpHandler>();
-        hud = managers->AddComponent<mokiri::Interface>();
         managers->AddComponent<mokiri::LevelGenerator>();
-
-        // The plane is built detached so that its components wake with the tree complete.
-        auto root = GameObject::CreateDetached("PlaneHolder");
-        root->SetLocalPosition({0, -12, 0});
-        root->SetLayer("Player");
-        root->AddComponent<engine::BoxCollider>()->size = {3, 3};
-        plane = root->AddComponent<mokiri::PlaneManager>();
-        auto holderOwned = GameObject::CreateDetached("PlaneBody");
-        GameObject* holder = holderOwned.get();
-        root->AddChild(std::move(holderOwned));
-        auto bodyOwned = GameObject::CreateDetached("MokiriPlane");
-        body = bodyOwned.get();
-        holder->AddChild(std::move(bodyOwned));
-        body->AddComponent<engine::SpriteRenderer>()->sprite = "plane/PlaneBody";
-        auto hitOwned = GameObject::CreateDetached("PlaneHit");
-        hitOwned->AddComponent<engine::SpriteRenderer>()->sprite = "plane/PlaneHit";
-        body->AddChild(std::move(hitOwned));
-        auto guns = GameObject::CreateDetached("GunsHolder");
-        auto addGroups = [](GameObject& parent, const char* name, int count) {
-            auto group = GameObject::CreateDetached(name);
-            for (int i = 1; i <= count; ++i) {
-                auto level = GameObject::CreateDetached("Level" + std::to_string(i));
-                level->SetActive(false);
-                group->AddChild(std::move(level));
-            }
-            parent.AddChild(std::move(group));
-        };
-        addGroups(*guns, "MainGuns", 4);
-        addGroups(*guns, "WingGuns", 3);
-        auto side = GameObject::CreateDetached("SideGuns");
-        side->SetActive(false);
-        guns->AddChild(std::move(side));
-        holder->AddChild(std::move(guns));
-        for (const char* name : {"Elipse", "PlaneShadow", "FirePosition", "WingFirePosition", "SideFirePosition"})
-            holder->AddChild(GameObject::CreateDetached(name));
-        auto damaged = GameObject::CreateDetached("DamagedPlaneLV1");
-        for (int i = 0; i < 9; ++i) {
-            auto effect = GameObject::CreateDetached("Effect" + std::to_string(i));
-            effect->SetActive(false);
-            damaged->AddChild(std::move(effect));
-        }
-        holder->AddChild(std::move(damaged));
-        // MokiriPlane goes last so that everything it looks up on waking is there.
-        mokiriPlane = body->AddComponent<mokiri::MokiriPlane>();
-        engine.ActiveScene()->AddRoot(std::move(root));
+        // The stage scenes' own templates: the GUI camera with the HUD first, so that the plane
+        // finds both as it wakes.
+        GameObject* gui = Load("Hud/GUICamera");
+        guiCamera = gui->GetComponent<engine::Camera>();
+        hud = gui->GetComponent<mokiri::Interface>();
+        rig = Load("Flight/ScrollRig");
+        camera = rig->Find("CameraRig/Main Camera")->GetComponent<engine::Camera>();
+        plane = rig->Find("PlaneHolder")->GetComponent<mokiri::PlaneManager>();
+        body = rig->Find("PlaneHolder/PlaneBody/MokiriPlane");
+        mokiriPlane = body->GetComponent<mokiri::MokiriPlane>();
         Frames(1);
+    }
+
+    /// A live copy of a content template as a root of the scene; throws (failing the test) when
+    /// the template does not load.
+    engine::GameObject* Load(const std::string& resourcePath) {
+        std::string error;
+        std::unique_ptr<engine::GameObject> object = content.Instantiate(resourcePath, error);
+        if (!object) throw std::runtime_error(resourcePath + ": " + error);
+        return engine.ActiveScene()->AddRoot(std::move(object));
     }
 
     void Frames(int n) {

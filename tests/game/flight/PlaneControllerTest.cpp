@@ -98,12 +98,13 @@ TEST(PlaneController, UnknownSchemeLeavesThePlaneWhereItIs) {
     FlightFixture f;
     PlaneManager::controlType = 7;
     f.Fly();
-    const engine::Vec3 start = f.plane->gameObject().Position();
+    // The plane rides the scrolling rig; no scheme steers it there.
+    const engine::Vec3 start = f.plane->gameObject().LocalPosition();
     f.Down(FlightFixture::At(0.2f, 0.2f));
     f.Frames(1);
     f.Move(FlightFixture::At(0.8f, 0.8f));
     f.Frames(10);
-    EXPECT_EQ(f.plane->gameObject().Position(), start);
+    EXPECT_EQ(f.plane->gameObject().LocalPosition(), start);
 }
 
 TEST(PlaneController, BankingFollowsTheDragAndStopsAt35Degrees) {

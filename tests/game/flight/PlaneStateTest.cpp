@@ -167,10 +167,10 @@ TEST(PlaneState, DamagedLookFollowsTheHealthFill) {
     struct Case {
         int health;  // of 1000
         int stage;
-        int shown;  // damage effects visible after the change from full health
+        int shown;  // damage effects visible after the change from full health; -1: all of them
     };
     const Case cases[] = {{1000, 0, 0}, {900, 0, 0}, {899, 1, 1}, {800, 1, 1},
-                          {799, 2, 2},  {150, 8, 8}, {100, 8, 8}, {99, 9, 9}};
+                          {799, 2, 2},  {150, 8, 8}, {100, 8, 8}, {99, 9, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.health);
         FlightFixture f;
@@ -181,7 +181,8 @@ TEST(PlaneState, DamagedLookFollowsTheHealthFill) {
         ASSERT_NE(holder, nullptr);
         int shown = 0;
         for (std::size_t i = 0; i < holder->ChildCount(); ++i) shown += holder->Child(i)->ActiveSelf();
-        EXPECT_EQ(shown, c.shown);
+        ASSERT_GT(holder->ChildCount(), 8u);  // the plane's damage look has an effect per stage
+        EXPECT_EQ(shown, c.shown < 0 ? static_cast<int>(holder->ChildCount()) : c.shown);
     }
 }
 
