@@ -236,13 +236,21 @@ void SpecParser::ParseComponent(const Json& j, const std::string& pointer, int d
         }
         out.components.push_back(ComponentSpec{type, true, {}});
     }
-    ParseFields(j, pointer, depth, *type, out.components[target]);
+    ComponentSpec& parsed = out.components[target];
+    if (auto as = j.find("as"); as != j.end()) {
+        if (target < fromTemplate)
+            Retype(*as, PointerChild(pointer, "as"), parsed);
+        else
+            Fail(PointerChild(pointer, "as"), "\"as\" changes the type of a template's component, and there is no " +
+                                                  typeName + " to change (this entry adds one)");
+    }
+    ParseFields(j, pointer, depth, *parsed.type, parsed);
 }
 
 void SpecParser::ParseFields(const Json& j, const std::string& pointer, int depth, const TypeInfo& type,
                              ComponentSpec& parsed) {
     for (const auto& [key, value] : j.items()) {
-        if (key == "type" || key == "index") continue;
+        if (key == "type" || key == "index" || key == "as") continue;
         const std::string fp = PointerChild(pointer, key);
         if (key == "enabled") {
             if (value.is_boolean())

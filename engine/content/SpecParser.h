@@ -48,6 +48,9 @@ private:
     /// "with": { "CHILD/PATH": OBJECT-OVERRIDE, "CHILD/PATH:Type": FIELDS, ... } applied to `out`,
     /// whose own depth in the document is `depth`. SpecTemplateUse.cpp.
     void ParseWith(const nlohmann::json& j, const std::string& pointer, int depth, ObjectSpec& out);
+    /// "as": the template's component `c` becomes one of another type, keeping the fields the
+    /// template set (each must be a field of the new type too). SpecTemplateUse.cpp.
+    void Retype(const nlohmann::json& as, const std::string& pointer, ComponentSpec& c);
     /// The field keys of a component entry (and "enabled"), into `into`.
     void ParseFields(const nlohmann::json& j, const std::string& pointer, int depth, const TypeInfo& type,
                      ComponentSpec& into);

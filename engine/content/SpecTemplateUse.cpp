@@ -61,6 +61,31 @@ void SpecParser::ParseNew(const Json& j, const std::string& pointer, int depth, 
     }
 }
 
+void SpecParser::Retype(const Json& as, const std::string& pointer, ComponentSpec& c) {
+    const TypeInfo* type = as.is_string() ? Registry::Get().Find(as.get<std::string>()) : nullptr;
+    if (!type) {
+        Fail(pointer, as.is_string() ? "unknown component type " + Quoted(as.get<std::string>())
+                                     : std::string("expected a component type name, found ") + JsonKindName(as));
+        return;
+    }
+    if (!type->create) {
+        Fail(pointer, "component type " + Quoted(type->name) + " cannot be created (it is abstract)");
+        return;
+    }
+    std::vector<FieldSpec> fields = c.fields;
+    for (FieldSpec& f : fields) {
+        const FieldInfo* same = type->FindField(f.field->name);
+        if (!same || same->typeName != f.field->typeName) {
+            Fail(pointer, Quoted(type->name) + " has no " + f.field->typeName + " field " + Quoted(f.field->name) +
+                              ", which " + *f.origin.file + " sets at " + f.origin.pointer);
+            return;
+        }
+        f.field = same;
+    }
+    c.type = type;
+    c.fields = std::move(fields);
+}
+
 void SpecParser::ParseWith(const Json& j, const std::string& pointer, int depth, ObjectSpec& out) {
     if (!j.is_object()) {
         Fail(pointer, std::string("expected an object { \"CHILD/PATH\": { ... } }, found ") + JsonKindName(j));
@@ -145,9 +170,12 @@ void SpecParser::ParseWith(const Json& j, const std::string& pointer, int depth,
     for (const Target& t : targets) {
         ObjectSpec* at = &out;
         for (std::size_t k : t.path) at = &at->children[k];
-        if (t.type)
-            ParseFields(*t.value, t.pointer, t.depth, *t.type, at->components[t.component]);
-        else
+        if (t.type) {
+            ComponentSpec& component = at->components[t.component];
+            if (auto as = t.value->find("as"); as != t.value->end())
+                Retype(*as, PointerChild(t.pointer, "as"), component);
+            ParseFields(*t.value, t.pointer, t.depth, *component.type, component);
+        } else
             ParseObject(*t.value, t.pointer, t.depth, *at, Mode::With);
     }
 }

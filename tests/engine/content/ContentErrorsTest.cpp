@@ -85,6 +85,16 @@ const std::vector<BrokenCase>& BrokenCases() {
         {Doc::Template,
          "EachNotArray",
          {"broken/resources/EachNotArray.json: /children/0/each: ", "expected an array of overrides"}},
+        {Doc::Template,
+         "AsAdds",
+         {"broken/resources/AsAdds.json: /components/0/as: ", "there is no TestBox to change"}},
+        {Doc::Template,
+         "AsLosesField",
+         {"broken/resources/AsLosesField.json: /with/:TestMover/as: ", "'TestBox' has no float field 'speed'",
+          "broken/resources/Mover.json sets at /components/0/speed"}},
+        {Doc::Template,
+         "AsUnknown",
+         {"broken/resources/AsUnknown.json: /components/0/as: ", "unknown component type 'NoSuchMover'"}},
         {Doc::Template, "EachOnRoot", {"broken/resources/EachOnRoot.json: /each: ", "not on a template's root"}},
     };
     return cases;
@@ -146,6 +156,7 @@ TEST(ContentErrors, ValidateAllReportsEveryProblemOnce) {
     // the broken value of BadValue twice, and validation builds BadValue itself too).
     EXPECT_EQ(all.find("Fine.json"), std::string::npos) << all;
     EXPECT_EQ(all.find("Base.json"), std::string::npos) << all;
+    EXPECT_EQ(all.find("Mover.json:"), std::string::npos) << all;
     std::vector<std::string> sorted = problems;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << all;

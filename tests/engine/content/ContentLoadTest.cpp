@@ -138,6 +138,26 @@ TEST(ContentTemplates, EachAndWithMakeOneRowTemplateIntoNamedRowsWithTheirOwnVal
     EXPECT_EQ(row->Find("Buy/Price")->GetComponent<TestMover>()->hp, 0);
 }
 
+TEST(ContentTemplates, AsChangesATemplatesComponentTypeKeepingItsFieldsAndReferences) {
+    engine::ContentLibrary lib(Fixture("good"));
+    auto fast = Make(lib, "Bullets/Retyped");
+    ASSERT_TRUE(fast);
+    GameObject* trail = fast->Find("Trail");
+    ASSERT_TRUE(trail);
+    for (GameObject* o : {fast.get(), trail}) {
+        ASSERT_EQ(o->GetComponents<engine::Component>().size(), o == trail ? 1u : 3u) << o->Name();
+        ASSERT_NE(o->GetComponent<TestFastMover>(), nullptr) << o->Name();  // changed, not added
+        EXPECT_EQ(o->GetComponents<TestMover>().size(), 1u) << o->Name();
+    }
+    auto* mover = fast->GetComponent<TestFastMover>();
+    EXPECT_EQ(fast->GetComponents<engine::Component>()[0], mover);  // in the template's place
+    EXPECT_EQ(mover->speed, 70);                                    // set by the template
+    EXPECT_EQ(mover->boost, 2);                                     // a field of the new type
+    EXPECT_EQ(mover->target.Get(), trail);
+    EXPECT_EQ(trail->GetComponent<TestFastMover>()->label, "fast trail");
+    EXPECT_EQ(trail->GetComponent<TestFastMover>()->target.Get(), fast.get());
+}
+
 TEST(ContentTemplates, EachFileIsParsedOnceHoweverOftenItIsBuilt) {
     engine::ContentLibrary lib(Fixture("good"));
     std::vector<std::unique_ptr<GameObject>> copies;

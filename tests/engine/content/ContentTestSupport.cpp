@@ -9,6 +9,8 @@ const engine::Register<TestMover> kMover = engine::Register<TestMover>("TestMove
                                                .Field("hp", &TestMover::hp)
                                                .Field("label", &TestMover::label)
                                                .Field("target", &TestMover::target);
+const engine::Register<TestFastMover> kFastMover =
+    engine::Register<TestFastMover>("TestFastMover").Extends<TestMover>().Field("boost", &TestFastMover::boost);
 const engine::Register<TestBox> kBox = engine::Register<TestBox>("TestBox").Field("size", &TestBox::size);
 const engine::Register<TestGun> kGun = engine::Register<TestGun>("TestGun").Field("owner", &TestGun::owner);
 }  // namespace

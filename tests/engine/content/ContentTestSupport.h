@@ -33,6 +33,12 @@ protected:
     }
 };
 
+/// A TestMover of another kind, with every field of TestMover and one more, for "as".
+class TestFastMover : public TestMover {
+public:
+    float boost = 0;
+};
+
 class TestBox : public engine::Component {
 public:
     engine::Vec2 size{1, 1};
