@@ -3,6 +3,9 @@
 // dumped and reset under its own class names.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <type_traits>
+
 #include "engine/reflect/TypeInfo.h"
 #include "game/flight/FlightFamilies.h"
 #include "game/flight/PrefKeys.h"
@@ -13,8 +16,8 @@ namespace {
 
 using namespace mokiri;
 
-/// A stage scene of family F: the scroll rig with its camera and bounds, the managers and the
-/// plane root with its body, enough for a flight to start, steer and fire.
+/// A stage scene of family F: the managers, and the scroll rig template with its camera, bounds
+/// and the whole plane, enough for a flight to start, steer and fire.
 template <class F>
 struct FamilyFlight : flighttest::FlightFixture {
     FamilyFlight() : FlightFixture(false) {
@@ -24,30 +27,16 @@ struct FamilyFlight : flighttest::FlightFixture {
                          profile::Encode(std::vector<int>{50, 0, 1, 2, 3, 4}, profile::kStarsAddends));
         using engine::GameObject;
         engine.NewEmptyScene("Family", 1);
-        GameObject* scroll = GameObject::Create("ScrollRig");
-        scroll->AddComponent<typename F::Scroll>();
-        GameObject* cameraRig = GameObject::Create("CameraRig", scroll);
-        GameObject* cam = GameObject::Create("Main Camera", cameraRig);
-        cam->SetTag("MainCamera");
-        cam->SetLocalPosition({0, 0, -10});
-        cam->AddComponent<engine::Camera>();
-        GameObject* bounds = GameObject::Create("Bounds", scroll);
-        GameObject::Create("BoundUpLeft", bounds)->SetLocalPosition({-15, 18, 0});
-        GameObject::Create("BoundDownRight", bounds)->SetLocalPosition({15, -18, 0});
         GameObject* managers = GameObject::Create("Managers");
         managers->AddComponent<typename F::Popups>();
         managers->AddComponent<typename F::Hud>();
         managers->AddComponent<typename F::Level>();
-        auto root = GameObject::CreateDetached("PlaneHolder");
-        root->SetLocalPosition({0, -12, 0});
-        controller = root->AddComponent<typename F::Controller>();
-        auto holder = GameObject::CreateDetached("PlaneBody");
-        auto bodyOwned = GameObject::CreateDetached("MokiriPlane");
-        bodyOwned->AddComponent<engine::SpriteRenderer>()->sprite = "plane/PlaneBody";
-        familyPlane = bodyOwned->AddComponent<typename F::Plane>();
-        holder->AddChild(std::move(bodyOwned));
-        root->AddChild(std::move(holder));
-        engine.ActiveScene()->AddRoot(std::move(root));
+        // Both families fly the stage scenes' rig; the tutorial's copy carries its own classes.
+        GameObject* scroll = Load(std::is_same_v<F, TutorialFlight> ? "Flight/Tut_ScrollRig" : "Flight/ScrollRig");
+        controller = scroll->Find("PlaneHolder")->GetComponent<typename F::Controller>();
+        familyPlane = scroll->Find("PlaneHolder/PlaneBody/MokiriPlane")->GetComponent<typename F::Plane>();
+        if (!controller || !familyPlane || !scroll->GetComponent<typename F::Scroll>())
+            throw std::runtime_error("the rig template lacks this family's classes");
         Frames(1);
     }
 
