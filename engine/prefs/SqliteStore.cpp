@@ -96,6 +96,46 @@ bool ReadRow(sqlite3_stmt* st, Prefs::Entry& out) {
     return false;
 }
 
+// Checks that the prefs table has the shape this store writes and reads every row of it.
+int ReadStoreRows(sqlite3* db, std::vector<Prefs::Entry>& entries, SqliteStore::Opened& out, std::string& why) {
+    Statement columns;
+    int rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", -1, &columns.s,
+                                nullptr);
+    if (rc != SQLITE_OK) return Fail(db, rc, why);
+    std::string shape;
+    while ((rc = sqlite3_step(columns.s)) == SQLITE_ROW)
+        shape += ColumnText(columns.s, 0) + ":" + std::to_string(sqlite3_column_int(columns.s, 1)) + " ";
+    if (rc != SQLITE_DONE) return Fail(db, rc, why);
+    if (shape != "key:1 kind:0 value:0 ") {
+        why = "a preference store without the prefs table it needs";
+        return SQLITE_NOTADB;
+    }
+
+    Statement rows;
+    rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs ORDER BY key", -1, &rows.s, nullptr);
+    if (rc != SQLITE_OK) return Fail(db, rc, why);
+    while ((rc = sqlite3_step(rows.s)) == SQLITE_ROW) {
+        Prefs::Entry entry;
+        if (ReadRow(rows.s, entry)) {
+            entries.push_back(std::move(entry));
+        } else if (out.skippedRows++ == 0) {
+            out.firstSkipped = sqlite3_column_type(rows.s, 0) == SQLITE_TEXT ? ColumnText(rows.s, 0) : "(not text)";
+        }
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : Fail(db, rc, why);
+}
+
+// The first row of the integrity check on one line ("ok" for a sound file), or false.
+bool IntegrityVerdict(sqlite3* db, std::string& verdict) {
+    Statement check;
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &check.s, nullptr) != SQLITE_OK ||
+        sqlite3_step(check.s) != SQLITE_ROW)
+        return false;
+    verdict = ColumnText(check.s, 0);
+    std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // the report spans lines; the log wants one
+    return true;
+}
+
 // Brings a fresh connection to a known state and, for an existing store, reads every row.
 // `blankIsNew`: the header showed a one-page database without marks, which may be taken as new.
 int Setup(sqlite3* db, bool blankIsNew, SqliteStore::Opened& out, std::string& why) {
@@ -133,49 +173,16 @@ int Setup(sqlite3* db, bool blankIsNew, SqliteStore::Opened& out, std::string& w
         return SQLITE_NOTADB;
     }
 
-    {
-        Statement columns;
-        rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", -1, &columns.s,
-                                nullptr);
-        if (rc != SQLITE_OK) return Fail(db, rc, why);
-        std::string shape;
-        while ((rc = sqlite3_step(columns.s)) == SQLITE_ROW) {
-            shape += ColumnText(columns.s, 0) + ":" + std::to_string(sqlite3_column_int(columns.s, 1)) + " ";
-        }
-        if (rc != SQLITE_DONE) return Fail(db, rc, why);
-        if (shape != "key:1 kind:0 value:0 ") {
-            why = "a preference store without the prefs table it needs";
-            return SQLITE_NOTADB;
-        }
-    }
-
     std::vector<Prefs::Entry> entries;
-    {
-        Statement rows;
-        rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs ORDER BY key", -1, &rows.s, nullptr);
-        if (rc != SQLITE_OK) return Fail(db, rc, why);
-        while ((rc = sqlite3_step(rows.s)) == SQLITE_ROW) {
-            Prefs::Entry entry;
-            if (ReadRow(rows.s, entry)) {
-                entries.push_back(std::move(entry));
-            } else if (out.skippedRows++ == 0) {
-                out.firstSkipped = sqlite3_column_type(rows.s, 0) == SQLITE_TEXT ? ColumnText(rows.s, 0) : "(not text)";
-            }
-        }
-        if (rc != SQLITE_DONE) return Fail(db, rc, why);
-    }
+    rc = ReadStoreRows(db, entries, out, why);
+    if (rc != SQLITE_OK) return rc;
     // Every row read, yet the file may still be damaged where a read does not look (the list
     // of free pages, say), and the next save would fail on it. Such a file is not kept, but
     // the values that did read come along.
     out.entries = std::move(entries);
-    Statement check;
-    rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &check.s, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_step(check.s);
-    if (rc != SQLITE_ROW) return Fail(db, rc, why);
-    std::string verdict = ColumnText(check.s, 0);
+    std::string verdict;
+    if (!IntegrityVerdict(db, verdict)) return Fail(db, std::max(sqlite3_errcode(db), int{SQLITE_ERROR}), why);
     if (verdict != "ok") {
-        // The report spans lines; the log wants one.
-        std::replace(verdict.begin(), verdict.end(), '\n', ' ');
         why = "failed its integrity check: " + verdict;
         return SQLITE_CORRUPT;
     }
@@ -198,32 +205,33 @@ std::string FileUri(const fs::path& file, std::string_view parameters) {
 }
 
 // Why a SQLite file without our mark is not taken as a new store, asked of a connection that
-// can neither write to the file nor play back its journal.
-std::string DescribeUnmarked(const fs::path& file) {
+// can neither write to the file nor play back its journal. A store that lost only its mark
+// still has its rows, which come along as for any other damage.
+std::string DescribeUnmarked(const fs::path& file, SqliteStore::Opened& out) {
     sqlite3* raw = nullptr;
     const std::string uri = FileUri(file, "immutable=1");
     int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, &sqlite3_close_v2);
     std::string why;
-    long long objects = 0;
+    long long objects = 0, version = 0;
     if (rc == SQLITE_OK) rc = QueryInt(raw, "SELECT count(*) FROM sqlite_schema", objects, why);
+    if (rc == SQLITE_OK) rc = QueryInt(raw, "PRAGMA user_version", version, why);
     std::string verdict;
-    if (rc == SQLITE_OK) {
-        Statement check;
-        rc = sqlite3_prepare_v2(raw, "PRAGMA integrity_check(1)", -1, &check.s, nullptr);
-        if (rc == SQLITE_OK && (rc = sqlite3_step(check.s)) == SQLITE_ROW) {
-            verdict = ColumnText(check.s, 0);
-            rc = SQLITE_OK;
-        }
-    }
+    if (rc == SQLITE_OK && !IntegrityVerdict(raw, verdict)) rc = std::max(sqlite3_errcode(raw), int{SQLITE_ERROR});
     if (rc != SQLITE_OK) {
         if (why.empty()) why = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
         return "a damaged SQLite database without the mark of a preference store (" + why + ")";
     }
-    if (verdict != "ok") {
-        std::replace(verdict.begin(), verdict.end(), '\n', ' ');
-        return "a SQLite database without the mark of a preference store that failed its integrity check: " + verdict;
+    std::vector<Prefs::Entry> entries;
+    if (version == SqliteStore::kSchemaVersion && ReadStoreRows(raw, entries, out, why) == SQLITE_OK) {
+        out.entries = std::move(entries);
+        return "a preference store whose mark was damaged" +
+               (verdict == "ok" ? std::string() : ", failing its integrity check: " + verdict);
     }
+    out.skippedRows = 0;
+    out.firstSkipped.clear();
+    if (verdict != "ok")
+        return "a SQLite database without the mark of a preference store that failed its integrity check: " + verdict;
     return objects > 0 ? "a SQLite database, but not a preference store"
                        : "a SQLite database with no tables but more than a blank page, not a new store";
 }
@@ -246,7 +254,7 @@ SqliteStore::Opened SqliteStore::Open(const fs::path& file) {
     const StoreHeader header = ReadStoreHeader(file, static_cast<std::uint32_t>(kApplicationId));
     if (header.kind == StoreHeader::Kind::Foreign || header.kind == StoreHeader::Kind::Unmarked) {
         out.failure = Failure::NotAStore;
-        out.error = header.kind == StoreHeader::Kind::Foreign ? header.reason : DescribeUnmarked(file);
+        out.error = header.kind == StoreHeader::Kind::Foreign ? header.reason : DescribeUnmarked(file, out);
         return out;
     }
     const bool existed = header.kind != StoreHeader::Kind::Missing;

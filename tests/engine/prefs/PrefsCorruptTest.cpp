@@ -79,6 +79,14 @@ TEST_F(PrefsCorrupt, UnreadableFilesAreMovedAsideAndPlayStartsFresh) {
         // Opening it for writing would switch it to rollback mode, a change to another's file.
         {"a SQLite file of another program in WAL mode",
          [](const fs::path& f) { ExecSql(f, "PRAGMA journal_mode = WAL; CREATE TABLE scores (x)"); }},
+        {"a store whose mark was zeroed",
+         [](const fs::path& f) {
+             MakeRealStore(f, 3);
+             std::string bytes = ReadBytes(f);
+             bytes.replace(68, 4, 4, '\0');
+             WriteBytes(f, bytes);
+         },
+         false, true},
         // Looks blank to SQLite (no mark, no tables) but its rows are still on the later pages.
         {"a store whose mark and first page were zeroed",
          [](const fs::path& f) {
