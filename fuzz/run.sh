@@ -10,11 +10,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 targets=$(cd "$here/corpus" && ls)
 
 run_one() {
-    local t=$1 work seed=()
+    local t=$1 work seed=() dict=()
+    [ -f "$here/dict/$t.dict" ] && dict=(-dict="$here/dict/$t.dict")
     # A brief run is the same every time, so make test does not pass or fail by luck.
     if [ "$mode" = keep ]; then work=$build/corpus/$t; else work=$build/brief/$t; rm -rf "$work"; seed=(-seed=1); fi
     mkdir -p "$work" "$build/findings/$t" "$build/logs"
-    "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=3072 -print_final_stats=1 "${seed[@]}" \
+    "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=3072 -print_final_stats=1 "${seed[@]}" "${dict[@]}" \
         -artifact_prefix="$build/findings/$t/" "$work" "$here/corpus/$t" >"$build/logs/$t.log" 2>&1
     echo $? >"$build/logs/$t.rc"
 }
