@@ -1,7 +1,9 @@
 #include "fuzz/FuzzSupport.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -16,9 +18,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::string_view kScratchPrefix = "mokiri-fuzz-";
+
 void RemoveScratch() {
     std::error_code ec;
     fs::remove_all(Scratch(), ec);
+}
+
+// libFuzzer ends a run in ways that skip exit handlers (a time limit, a crash), so each target
+// also clears the folders of targets that are no longer running.
+void RemoveDeadScratches(const fs::path& base) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(base, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(kScratchPrefix)) continue;
+        char* end = nullptr;
+        const long pid = std::strtol(name.c_str() + kScratchPrefix.size(), &end, 10);
+        if (pid <= 0 || *end != '\0') continue;
+        if (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::error_code ignored;
+        fs::remove_all(entry.path(), ignored);
+    }
 }
 
 }  // namespace
@@ -27,10 +47,12 @@ const fs::path& Scratch() {
     static const fs::path dir = [] {
         std::error_code ec;
         const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "mokiri-fuzz-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) Broken("cannot make a scratch folder");
+        RemoveDeadScratches(base);
+        const fs::path own = base / (std::string(kScratchPrefix) + std::to_string(getpid()));
+        fs::remove_all(own, ec);  // left by an earlier process with this id
+        if (!fs::create_directory(own, ec)) Broken("cannot make a scratch folder " + own.string());
         std::atexit(RemoveScratch);
-        return fs::path(pattern);
+        return own;
     }();
     return dir;
 }
