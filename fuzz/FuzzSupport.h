@@ -15,7 +15,8 @@ inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
 }
 
 /// A folder of this process's own, made on first use (in /dev/shm when there is one, so the
-/// targets that go through files do not wear the disk); removed at exit.
+/// targets that go through files do not wear the disk); removed at exit, or by the next target
+/// to start when a time limit or a crash skipped the exit handlers.
 const std::filesystem::path& Scratch();
 
 /// The repository's content folder.
