@@ -1,11 +1,16 @@
-// Cost of a frame with many trigger colliders, and whether a steady frame allocates.
+// Cost of a frame with many trigger colliders, how it grows with their number, and whether a
+// steady frame allocates.
 //
 // Every allocation is counted: operator new always, and malloc too when the build has no
 // AddressSanitizer (which owns malloc then). Box2D allocates through malloc, so only the malloc
 // count sees it. The counters are per frame, over the timed frames only, after a warm-up.
+// After the table, each figure that has a goal is printed again with the goal beside it.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
 
 #include "bench/support/AllocationCounter.h"
 #include "engine/core/Engine.h"
@@ -19,7 +24,8 @@ namespace {
 
 constexpr int kColumns = 40;
 constexpr float kSpacing = 1.0f;
-constexpr float kOrbit = 0.8f;  // each collider circles its grid point, meeting its neighbours
+constexpr float kOrbit = 0.8f;       // each collider circles its grid point, meeting its neighbours
+constexpr double kScalingGoal = 12;  // 10 times the colliders may cost at most this many times the time
 
 // Moves its object round a small circle, as scripted enemies and bullets move by transform.
 class Orbit : public engine::Component {
@@ -44,6 +50,8 @@ protected:
     void OnTriggerExit(engine::Collider&) override { ++events; }
 };
 
+// A grid of colliders `kColumns` wide, each made at its own grid point: made at one point, they
+// would all touch each other at the first step (n² contacts, minutes of set-up at 10,000).
 struct Scene {
     explicit Scene(int count, bool moving) {
         engine.NewEmptyScene("Bench");
@@ -96,9 +104,63 @@ void BM_Raycast(benchmark::State& state) {
     }
 }
 
+// The console table, then per benchmark the time at 10 times the colliders over the time at the
+// smallest count, and the allocations of a steady frame, each with its goal.
+class GoalReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            const std::string name = run.run_name.function_name;
+            const long count = std::stol(run.run_name.args.empty() ? "0" : run.run_name.args);
+            results_[name][count] = {run.GetAdjustedCPUTime(), Counter(run, "news/frame"),
+                                     Counter(run, "mallocs/frame")};
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\n");
+        for (const auto& [name, byCount] : results_) {
+            for (const auto& [count, result] : byCount) {
+                if (result.news < 0) continue;
+                std::printf("%s/%ld: %.2f news and %.2f mallocs per frame (goal 0)\n", name.c_str(), count, result.news,
+                            result.mallocs < 0 ? 0.0 : result.mallocs);
+            }
+            const auto small = byCount.begin();
+            const auto large = byCount.find(small->first * 10);
+            if (large == byCount.end() || small->second.time <= 0) continue;
+            const double ratio = large->second.time / small->second.time;
+            std::printf("%s: %ld colliders take %.1f times the CPU time of %ld (goal at most %.0f times)%s\n",
+                        name.c_str(), large->first, ratio, small->first, kScalingGoal,
+                        ratio <= kScalingGoal ? "" : "  SHORT");
+        }
+    }
+
+private:
+    struct Result {
+        double time = 0;
+        double news = -1;
+        double mallocs = -1;
+    };
+    static double Counter(const Run& run, const char* key) {
+        const auto it = run.counters.find(key);
+        return it == run.counters.end() ? -1 : static_cast<double>(it->second);
+    }
+    std::map<std::string, std::map<long, Result>> results_;
+};
+
 }  // namespace
 
-BENCHMARK(BM_FrameMovingColliders)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameRestingColliders)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Raycast)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+BENCHMARK(BM_FrameMovingColliders)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameRestingColliders)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Raycast)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    GoalReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

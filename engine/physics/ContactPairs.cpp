@@ -42,10 +42,16 @@ void ContactPairs::Grow() {
     for (std::size_t i = 0; i < entries_.size(); ++i) Index(i);
 }
 
+void ContactPairs::MarkDirty(std::size_t entry) {
+    if (entries_[entry].dirty) return;
+    entries_[entry].dirty = true;
+    dirty_.push_back(static_cast<uint32_t>(entry));
+}
+
 void ContactPairs::Begin(Collider& a, Collider& b, uint64_t key) {
     if (Entry* e = Find(key)) {
         ++e->touching;
-        e->dirty = true;
+        MarkDirty(static_cast<std::size_t>(e - entries_.data()));
         return;
     }
     // Keep the table at most half full so probe runs stay short.
@@ -60,30 +66,34 @@ void ContactPairs::Begin(Collider& a, Collider& b, uint64_t key) {
     e.firstOrder = first->CreationOrder();
     e.secondOrder = second->CreationOrder();
     e.touching = 1;
-    e.dirty = true;
     entries_.push_back(e);
     Index(entries_.size() - 1);
+    MarkDirty(entries_.size() - 1);
 }
 
 void ContactPairs::End(uint64_t key) {
     Entry* e = Find(key);
     if (!e || e->touching == 0) return;
     --e->touching;
-    e->dirty = true;
+    MarkDirty(static_cast<std::size_t>(e - entries_.data()));
 }
 
 void ContactPairs::TakeChanges(std::vector<ContactEvent>& out) {
-    for (Entry& e : entries_) {
-        if (!e.dirty) continue;
+    // Only the pairs Box2D spoke of: resting contacts cost nothing here.
+    for (const uint32_t index : dirty_) {
+        Entry& e = entries_[index];
         e.dirty = false;
         const bool touching = e.touching > 0;
         if (touching != e.reported) {
             out.push_back({touching, e.first, e.second, e.firstOrder, e.secondOrder, e.key});
             e.reported = touching;
         }
-        if (!touching) needsCompact_ = true;
+        if (!touching && !e.reported) ++idle_;
     }
-    if (needsCompact_) Compact();
+    dirty_.clear();
+    // Idle pairs may stay in the table (a pair that touches again finds its entry); dropping
+    // them only once they are as many as the rest keeps compaction at a constant cost per pair.
+    if (idle_ > 64 && idle_ * 2 > entries_.size()) Compact();
 }
 
 void ContactPairs::TakeExitsOf(const Collider& c, std::vector<ContactEvent>& out) {
@@ -91,28 +101,34 @@ void ContactPairs::TakeExitsOf(const Collider& c, std::vector<ContactEvent>& out
         if (!e.reported || (e.first.Get() != &c && e.second.Get() != &c)) continue;
         out.push_back({false, e.first, e.second, e.firstOrder, e.secondOrder, e.key});
         e.reported = false;
-        needsCompact_ = true;
+        if (e.touching == 0) ++idle_;
     }
 }
 
 void ContactPairs::Unreport(uint64_t key) {
     if (Entry* e = Find(key)) {
         e->reported = false;
-        needsCompact_ = true;
+        if (e->touching == 0) ++idle_;
     }
 }
 
 void ContactPairs::Compact() {
-    needsCompact_ = false;
+    idle_ = 0;
     std::erase_if(entries_, [](const Entry& e) { return e.touching == 0 && !e.reported && !e.dirty; });
     std::fill(buckets_.begin(), buckets_.end(), -1);
     for (std::size_t i = 0; i < entries_.size(); ++i) Index(i);
 }
 
+std::size_t ContactPairs::Size() const {
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.touching > 0 || e.reported; }));
+}
+
 void ContactPairs::Clear() {
     entries_.clear();
+    dirty_.clear();
     std::fill(buckets_.begin(), buckets_.end(), -1);
-    needsCompact_ = false;
+    idle_ = 0;
 }
 
 }  // namespace engine

@@ -39,7 +39,8 @@ public:
     /// An enter that could not be delivered (a partner left first): the game never knew.
     void Unreport(uint64_t key);
     void Clear();
-    std::size_t Size() const { return entries_.size(); }
+    /// The pairs that touch or that the game was told touch.
+    std::size_t Size() const;
 
 private:
     struct Entry {
@@ -54,6 +55,7 @@ private:
     };
 
     Entry* Find(uint64_t key);
+    void MarkDirty(std::size_t entry);
     std::size_t Bucket(uint64_t key) const;
     void Index(std::size_t entry);
     void Grow();
@@ -62,7 +64,8 @@ private:
 
     std::vector<Entry> entries_;
     std::vector<int32_t> buckets_;  // open addressing over entries_; -1 is empty
-    bool needsCompact_ = false;
+    std::vector<uint32_t> dirty_;   // entries whose count changed since TakeChanges
+    std::size_t idle_ = 0;          // entries that went idle since the last compaction (an estimate)
 };
 
 }  // namespace engine

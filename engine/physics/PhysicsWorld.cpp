@@ -100,9 +100,8 @@ void PhysicsWorld::Adopt(GameObject& object) {
 
 void PhysicsWorld::Add(Collider& c) {
     if (c.body_) return;
-    if (world_->IsLocked()) {
-        // Unreachable from game code (nothing runs inside the step); refuse rather than corrupt.
-        Log("Physics: a collider was enabled while the world steps; ignored: ", c.gameObject().Path());
+    if (stepping_) {
+        pending_.emplace_back(&c);
         return;
     }
     GameObject& o = c.gameObject();
@@ -121,14 +120,20 @@ void PhysicsWorld::Add(Collider& c) {
     c.layerName_ = o.Layer();
     c.layerIndex_ = layers_.Index(c.layerName_);
     const Vec3 s = o.LossyScale();
-    Rebuild(c, {s.x, s.y});
+    c.builtScale_ = {s.x, s.y};
+    // The shape waits for the next push: code that adds a collider sets its fields afterwards, and
+    // a shape built now would be torn down again at once (at a cost that grows with every body
+    // made before the next step).
+    c.built_ = false;
+    c.awake_ = true;  // as Box2D makes bodies
+    c.changedBefore_ = contactUpdates_;
     colliders_.push_back(&c);
 }
 
 void PhysicsWorld::Remove(Collider& c) {
     if (!c.body_) return;
-    if (world_->IsLocked()) {
-        Log("Physics: a collider was disabled while the world steps; ignored: ", c.gameObject().Path());
+    if (stepping_) {
+        pending_.emplace_back(&c);
         return;
     }
     // Box2D ends the body's touching contacts here; their exits wait for the next delivery.
@@ -145,8 +150,8 @@ void PhysicsWorld::Rebuild(Collider& c, Vec2 scale) {
     c.BuildShape(builder, scale);
     c.builtScale_ = scale;
     c.builtOffset_ = c.offset;
+    c.built_ = true;
     c.RememberShape();
-    c.body_->SetAwake(true);
 }
 
 bool PhysicsWorld::ShouldTouch(const Collider& a, const Collider& b) const {
@@ -161,13 +166,14 @@ bool PhysicsWorld::ShouldTouch(const Collider& a, const Collider& b) const {
 
 void PhysicsWorld::Push(Collider& c) {
     GameObject& o = c.gameObject();
+    bool changed = false;
     // Layers have no change counter, so every step compares the name (inline: names are short).
     if (!SameText(o.Layer(), c.layerName_)) {
         c.layerName_ = o.Layer();
         c.layerIndex_ = layers_.Index(c.layerName_);
         for (b2Fixture* f = c.body_->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
-        c.body_->SetAwake(true);  // a pair of sleepers is never looked at
         refiltered_ = true;
+        changed = true;
     }
     const uint32_t version = o.TransformVersion();
     const bool moved = version != c.pushedVersion_;
@@ -176,26 +182,70 @@ void PhysicsWorld::Push(Collider& c) {
         const Vec3 s = o.LossyScale();
         scale = {s.x, s.y};
     }
-    if (!SameBits(scale, c.builtScale_) || !SameBits(c.offset, c.builtOffset_) || c.ShapeChanged()) Rebuild(c, scale);
-    if (!moved) return;
-    const Vec3 p = o.Position();
-    c.body_->SetTransform(b2Vec2(p.x, p.y), o.EulerAngles().z * kDeg2Rad);
-    // A resting body sleeps and stops updating its contacts; one that moved must look again.
-    c.body_->SetAwake(true);
-    c.pushedVersion_ = version;
+    if (!c.built_ || !SameBits(scale, c.builtScale_) || !SameBits(c.offset, c.builtOffset_) || c.ShapeChanged()) {
+        Rebuild(c, scale);
+        changed = true;
+    }
+    if (moved) {
+        const Vec3 p = o.Position();
+        c.body_->SetTransform(b2Vec2(p.x, p.y), o.EulerAngles().z * kDeg2Rad);
+        c.pushedVersion_ = version;
+        changed = true;
+    }
+    if (changed)
+        MarkChanged(c);
+    else if (c.awake_ && c.changedBefore_ != contactUpdates_) {
+        c.body_->SetAwake(false);
+        c.awake_ = false;
+    }
+}
+
+void PhysicsWorld::MarkChanged(Collider& c) {
+    // Box2D updates a contact only while one of its bodies is awake. A pair of bodies that are
+    // unchanged since the last update still touches as it did, so a body stays awake only until
+    // the update after its change; resting pairs then cost nothing, however many there are.
+    c.changedBefore_ = contactUpdates_;
+    if (!c.awake_) {
+        c.body_->SetAwake(true);
+        c.awake_ = true;
+    }
 }
 
 void PhysicsWorld::SyncTransforms() {
-    if (world_->IsLocked()) return;
+    if (stepping_) return;  // a query from inside a push sees the world as pushed so far
+    stepping_ = true;
+    PushAll();
+    stepping_ = false;
+    ApplyPending();
+}
+
+void PhysicsWorld::PushAll() {
     for (Collider* c : colliders_) Push(*c);
     if (refiltered_) FindNewPairs();
 }
 
 void PhysicsWorld::FindNewPairs() {
-    // Box2D finds the pairs a refilter allows only at the end of the next step, which would
-    // delay their enters by a step; the contact manager is ours to drive while unlocked.
+    // Box2D finds the pairs a refilter allows only when the contact manager next looks for new
+    // pairs, which would delay their enters by a step.
     refiltered_ = false;
-    const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
+    ContactManager().FindNewContacts();
+}
+
+void PhysicsWorld::ApplyPending() {
+    if (refilterAll_) {
+        refilterAll_ = false;
+        RefilterAll();
+    }
+    // In the order asked; each collider ends up as its component now is.
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        Collider* c = pending_[i].Get();
+        if (!c) continue;
+        if (c->IsActiveAndEnabled())
+            Add(*c);
+        else
+            Remove(*c);
+    }
+    pending_.clear();
 }
 
 void PhysicsWorld::Integrate(float dt) {
@@ -204,13 +254,17 @@ void PhysicsWorld::Integrate(float dt) {
 
 void PhysicsWorld::PhysicsStep(float dt) {
     Integrate(dt);
-    SyncTransforms();
     // Every body is moved by its transform (or by our own integration above), so there is nothing
     // for Box2D's solver to do: find the pairs the moves made and update their contacts, which is
-    // all of a step that triggers need, at about half the cost.
-    auto& contacts = const_cast<b2ContactManager&>(world_->GetContactManager());
+    // all triggers need. Box2D's own lock is only set by b2World::Step, so ours guards this.
+    stepping_ = true;
+    PushAll();
+    b2ContactManager& contacts = ContactManager();
     contacts.FindNewContacts();
     contacts.Collide();
+    ++contactUpdates_;
+    stepping_ = false;
+    ApplyPending();
     if (delivering_) return;  // a step from inside a callback: the outer delivery takes these
     delivering_ = true;
     events_.clear();
@@ -219,11 +273,17 @@ void PhysicsWorld::PhysicsStep(float dt) {
     delivering_ = false;
 }
 
+b2ContactManager& PhysicsWorld::ContactManager() {
+    // b2World hands out its contact manager read-only; driving it ourselves is what replaces Step.
+    return const_cast<b2ContactManager&>(world_->GetContactManager());
+}
+
 void PhysicsWorld::Deliver(std::vector<ContactEvent>& events) {
     std::sort(events.begin(), events.end(), [](const ContactEvent& x, const ContactEvent& y) {
         if (x.enter != y.enter) return !x.enter;
         if (x.firstOrder != y.firstOrder) return x.firstOrder < y.firstOrder;
-        return x.secondOrder < y.secondOrder;
+        if (x.secondOrder != y.secondOrder) return x.secondOrder < y.secondOrder;
+        return x.key < y.key;  // a collider re-enabled within a step: its older body first
     });
     for (const ContactEvent& e : events) {
         Collider* a = e.first.Get();
@@ -298,12 +358,19 @@ void PhysicsWorld::SetLayersCollide(std::string_view layerA, std::string_view la
     const int a = layers_.Index(layerA), b = layers_.Index(layerB);
     if (layers_.Collide(a, b) == collide) return;
     layers_.SetCollide(a, b, collide);
-    if (world_->IsLocked()) return;
-    // Existing contacts are filtered again at the next step; pairs now allowed are found now and
-    // touch at the next step, which only looks at pairs with an awake body.
+    if (stepping_) {
+        refilterAll_ = true;
+        return;
+    }
+    RefilterAll();
+}
+
+void PhysicsWorld::RefilterAll() {
+    // Existing contacts are filtered again when they are next updated; pairs now allowed are found
+    // now and touch at the next step.
     for (Collider* c : colliders_) {
         for (b2Fixture* f = c->body_->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
-        c->body_->SetAwake(true);
+        MarkChanged(*c);  // the pairs found now need their first update
     }
     FindNewPairs();
 }

@@ -9,13 +9,21 @@
 /// Each physics step (phase 3 of the frame, after the step's FixedUpdate calls):
 ///   1. rigid bodies integrate their velocity and write their object's position;
 ///   2. colliders whose transform version, shape fields or layer changed are pushed into Box2D;
-///   3. b2World::Step (the world is locked: nothing calls game code);
+///   3. Box2D's contact manager finds the pairs the moves made and updates every contact (there is
+///      no b2World::Step: nothing here is solved, bodies never sleep);
 ///   4. the contacts that began or ended are delivered as OnTriggerEnter / OnTriggerExit to every
 ///      component of both objects that is not being destroyed, exits first, then pairs in the
-///      creation order of their colliders (the earlier-made collider's object first).
-/// Callbacks may spawn, destroy, enable and disable anything. An enter is only delivered while
-/// both colliders are still in the world and neither is being destroyed, so a bullet disabled by
-/// its first target does not reach the second one.
+///      creation order of their colliders (the earlier-made collider's object first), once per
+///      pair of colliders however many pieces (fixtures) their shapes are made of.
+/// Steps 2 and 3 are the world's stepping time (Stepping() is true). The only code of others that
+/// can run then is a collider's BuildShape; a collider enabled or disabled, or a layer rule
+/// changed, while the world steps is queued and applied as soon as the stepping time ends, in the
+/// order asked (a collider ends up as its component then is: in the world if it is active and
+/// enabled). Queued colliders join Box2D after its contacts were updated, so they touch from the
+/// next step; a queued removal's exits are delivered in step 4.
+/// Callbacks in step 4 may spawn, destroy, enable and disable anything, which takes effect at once.
+/// An enter is only delivered while both colliders are still in the world and neither is being
+/// destroyed, so a bullet disabled by its first target does not reach the second one.
 ///
 /// Exits caused outside a step:
 /// - disabling a collider (or deactivating its object): delivered after the next physics step;
@@ -34,6 +42,7 @@
 #include "engine/physics/ContactPairs.h"
 #include "engine/physics/LayerMatrix.h"
 
+class b2ContactManager;
 class b2World;
 
 namespace engine {
@@ -86,6 +95,8 @@ public:
 
     std::size_t ColliderCount() const { return colliders_.size(); }
     std::size_t PairCount() const { return pairs_.Size(); }
+    /// True while colliders are pushed into Box2D and its contacts are updated.
+    bool Stepping() const { return stepping_; }
 
     // ---- EngineSystem
     void PhysicsStep(float dt) override;
@@ -107,8 +118,13 @@ private:
 
     void Adopt(GameObject& object);
     void Push(Collider& c);
+    void PushAll();
+    void MarkChanged(Collider& c);
     void Rebuild(Collider& c, Vec2 scale);
     void FindNewPairs();
+    void RefilterAll();
+    void ApplyPending();
+    b2ContactManager& ContactManager();
     void Integrate(float dt);
     void Deliver(std::vector<ContactEvent>& events);
     void DeliverTo(Collider& self, Ref<Collider> other, bool enter);
@@ -123,10 +139,14 @@ private:
     std::vector<Collider*> colliders_;  // in the world, in the order they joined
     std::vector<Rigidbody*> rigidbodies_;
     std::vector<PickBox*> pickBoxes_;
-    std::vector<ContactEvent> events_;  // reused by every step's delivery
+    std::vector<ContactEvent> events_;    // reused by every step's delivery
+    std::vector<Ref<Collider>> pending_;  // enabled or disabled while stepping
     uint32_t nextBodySerial_ = 1;
+    uint32_t contactUpdates_ = 0;  // Box2D contact updates so far
+    bool stepping_ = false;
     bool delivering_ = false;
-    bool refiltered_ = false;  // a layer change waits for Box2D to look for new pairs
+    bool refiltered_ = false;   // a layer change waits for Box2D to look for new pairs
+    bool refilterAll_ = false;  // a layer rule changed while stepping
 };
 
 }  // namespace engine

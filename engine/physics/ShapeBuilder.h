@@ -11,7 +11,8 @@ namespace engine {
 
 class Collider;
 
-/// Builds sensor fixtures on one body. Only the physics world makes one, while it is unlocked.
+/// Builds sensor fixtures on one body. Only the physics world makes one, when it pushes a changed
+/// collider into Box2D (Stepping() is then true).
 class ShapeBuilder {
 public:
     ShapeBuilder(b2Body& body, Collider& owner) : body_(body), owner_(owner) {}

@@ -278,3 +278,99 @@ TEST(Contacts, FastBulletHitsThinTarget) {
                                         "Bullet.Exit(Target)"}));
         }
 }
+
+namespace {
+// A collider whose shape building reaches into the world: the one kind of code of others that
+// runs while the world steps.
+class MeddlingBox : public engine::BoxCollider {
+public:
+    std::function<void()> onBuild;
+
+protected:
+    void BuildShape(engine::ShapeBuilder& out, engine::Vec2 scale) const override {
+        BoxCollider::BuildShape(out, scale);
+        if (onBuild) onBuild();
+    }
+};
+}  // namespace
+
+TEST(Contacts, ChangesWhileTheWorldStepsWaitForTheStepToEnd) {
+    PhysicsFixture f;
+    f.physics.SetLayersCollide("Ghost", "Default", false);
+    GameObject* meddler = GameObject::Create("M");
+    meddler->SetPosition({20, 0, 0});
+    auto* box = meddler->AddComponent<MeddlingBox>();
+    f.Box("C", 0, 0);
+    GameObject* b = f.Box("B", 0.5f, 0);  // touches C until it is disabled
+    GameObject* d = f.Box("D", -0.5f, 0);
+    d->SetActive(false);  // enabled during the step
+    GameObject* g = f.Box("G", 0, 0.5f);
+    g->SetLayer("Ghost");  // touches C once the rule is lifted during the step
+    f.Frames(1);
+    ASSERT_EQ(Journal(), (Lines{"C.Enter(B)", "B.Enter(C)"}));
+    Journal().clear();
+
+    bool sawStepping = false;
+    box->onBuild = [&] {
+        sawStepping = f.physics.Stepping();
+        b->GetComponent<Collider>()->SetEnabled(false);
+        d->SetActive(true);
+        b->GetComponent<Collider>()->SetEnabled(true);  // the last word counts: B stays in
+        b->GetComponent<Collider>()->SetEnabled(false);
+        f.physics.SetLayersCollide("Ghost", "Default", true);
+        // A second collider joins while the world is iterating its colliders.
+        PhysicsFixture::Box("N", 0, -0.4f);
+    };
+    box->size = {2, 2};  // rebuilt at the next step
+    f.Frames(1);
+    EXPECT_TRUE(sawStepping);
+    EXPECT_FALSE(f.physics.Stepping());
+    EXPECT_EQ(Journal(), (Lines{"C.Exit(B)", "B.Exit(C)"}));  // the removal is applied within the step
+    EXPECT_FALSE(b->GetComponent<Collider>()->InWorld());
+    EXPECT_TRUE(d->GetComponent<Collider>()->InWorld());
+    Journal().clear();
+    box->onBuild = nullptr;
+    f.Frames(1);  // what joined touches from the next step on
+    EXPECT_EQ(Journal(), (Lines{"C.Enter(D)", "D.Enter(C)", "C.Enter(G)", "G.Enter(C)", "C.Enter(N)", "N.Enter(C)",
+                                "D.Enter(G)", "G.Enter(D)", "D.Enter(N)", "N.Enter(D)", "G.Enter(N)", "N.Enter(G)"}));
+    EXPECT_EQ(f.physics.ColliderCount(), 5u);  // M, C, D, G, N
+}
+
+// Only colliders that changed since the last contact update have their contacts updated; a query
+// pushes changes early, and the step after it must still update those contacts.
+TEST(Contacts, ChangesPushedByAQueryStillReachTheNextStep) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& a)> change;
+        Lines expected;
+    };
+    const std::vector<Case> cases = {
+        {"moved onto the other", [](GameObject& a) { PhysicsFixture::MoveTo(&a, 0, 0); }, {"A.Enter(B)", "B.Enter(A)"}},
+        {"grown onto the other",
+         [](GameObject& a) {
+             a.GetComponent<engine::BoxCollider>()->size = {5, 1};
+         },
+         {"A.Enter(B)", "B.Enter(A)"}},
+        {"moved onto a layer it ignores, then the rule lifted",
+         [](GameObject& a) {
+             a.SetLayer("Ghost");
+             PhysicsFixture::MoveTo(&a, 0, 0);
+             engine::PhysicsWorld::Current()->Raycast({-9, 9}, {1, 0}, 1);
+             engine::PhysicsWorld::Current()->SetLayersCollide("Ghost", "Default", true);
+         },
+         {"A.Enter(B)", "B.Enter(A)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsFixture f;
+        f.physics.SetLayersCollide("Ghost", "Default", false);
+        GameObject* a = f.Box("A", -2, 0);
+        f.Box("B", 0, 0);
+        f.Frames(30);  // both at rest since many steps
+        ASSERT_TRUE(Journal().empty());
+        c.change(*a);
+        EXPECT_FALSE(f.physics.Raycast({-9, 5}, {1, 0}, 20));  // a ray that hits nothing
+        f.Frames(1);
+        EXPECT_EQ(Journal(), c.expected);
+    }
+}

@@ -118,19 +118,56 @@ TEST(Shapes, SolidExactlyWhereTheShapeIs) {
     }
 }
 
+// A concave polygon is split into triangles and a chain into segments; the game must see one
+// enter and one exit per pair of colliders, however many pieces touch, begin or end in a step.
 TEST(Shapes, PieceCountDoesNotMultiplyContacts) {
-    // The probe covers the chain's corner (two segments) and then slides along one of them.
-    PhysicsFixture f;
-    GameObject* chain = GameObject::Create("Chain");
-    chain->AddComponent<engine::EdgeCollider>()->points = {{0, 0}, {2, 0}, {2, 2}};
-    chain->AddComponent<Probe>();
-    GameObject* probe = f.Circle("Probe", 2, 0, 0.3f);
-    f.Frames(1);
-    f.MoveTo(probe, 1, 0);
-    f.Frames(1);
-    f.MoveTo(probe, 1, 5);
-    f.Frames(1);
-    EXPECT_EQ(Journal(), (Lines{"Chain.Enter(Probe)", "Probe.Enter(Chain)", "Chain.Exit(Probe)", "Probe.Exit(Chain)"}));
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* target)> build;
+        std::function<void(GameObject* probe)> shapeProbe;
+        std::vector<Vec2> path;  // where the probe goes, one step each; it ends far away
+    };
+    auto polygon = [](std::vector<Vec2> p) { return [p](GameObject* o) { AddPolygon(o, p); }; };
+    auto chain = [](std::vector<Vec2> p) {
+        return [p](GameObject* o) { o->AddComponent<engine::EdgeCollider>()->points = p; };
+    };
+    auto circle = [](float r) { return [r](GameObject* o) { o->AddComponent<engine::CircleCollider>()->radius = r; }; };
+    const std::vector<Case> cases = {
+        {"split polygon: the inner corner covers several triangles, then one arm, then the other",
+         polygon(kL),
+         circle(0.6f),
+         {{0.8f, 0.8f}, {3.5f, 0.5f}, {0.5f, 3.5f}, {20, 20}}},
+        {"split polygon: a bar across both arms",
+         polygon(kL),
+         polygon({{-1, -1}, {6, -1}, {6, 6}, {-1, 6}}),
+         {{0, 0}, {0.1f, 0}, {20, 20}}},
+        {"chain: the corner covers two segments, then one",
+         chain({{0, 0}, {2, 0}, {2, 2}}),
+         circle(0.3f),
+         {{2, 0}, {1, 0}, {20, 20}}},
+        {"chain against a split polygon",
+         chain({{0, 0}, {2, 0}, {2, 2}}),
+         polygon({{-1, -1}, {3, -1}, {3, 3}, {2.5f, 3}, {2.5f, 0.5f}, {-1, 0.5f}}),
+         {{0, 0}, {0.2f, 0.1f}, {20, 20}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsFixture f;
+        GameObject* target = GameObject::Create("Target");
+        c.build(target);
+        target->AddComponent<Probe>();
+        GameObject* probe = GameObject::Create("Probe");
+        probe->SetPosition({20, 20, 0});
+        c.shapeProbe(probe);
+        probe->AddComponent<Probe>();
+        f.Frames(1);
+        for (Vec2 at : c.path) {
+            f.MoveTo(probe, at.x, at.y);
+            f.Frames(1);
+        }
+        EXPECT_EQ(Journal(),
+                  (Lines{"Target.Enter(Probe)", "Probe.Enter(Target)", "Target.Exit(Probe)", "Probe.Exit(Target)"}));
+    }
 }
 
 TEST(Shapes, ChangedShapesAreRebuiltWithoutFalseContacts) {
