@@ -58,6 +58,7 @@ void RunFrames(benchmark::State& state, int colliders) {
     for (int i = 0; i < colliders; ++i) {
         auto* o = engine::GameObject::Create(std::string("c").append(std::to_string(i)));
         const engine::Vec2 at{static_cast<float>(i % 40), static_cast<float>(i / 40)};
+        o->SetPosition({at.x, at.y, 0});  // made at one point, all would touch at the first step
         o->AddComponent<engine::BoxCollider>()->size = {0.5f, 0.5f};
         auto* orbit = o->AddComponent<Orbit>();
         orbit->center = at;
