@@ -7,6 +7,7 @@
 // After the table, each figure that has a goal is printed again with the goal beside it.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -80,7 +81,10 @@ struct Scene {
 };
 
 void RunFrames(benchmark::State& state, bool moving) {
+    const auto made = std::chrono::steady_clock::now();
     Scene scene(static_cast<int>(state.range(0)), moving);
+    state.counters["setup_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - made).count();
     ContactCounter::events = 0;
     const long news = bench::NewCount(), mallocs = bench::MallocCount();
     for (auto _ : state) scene.Frame();
@@ -111,11 +115,14 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            // With --benchmark_repetitions the median stands for the runs.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if ((run.run_type != Run::RT_Iteration && !median) || run.error_occurred) continue;
             const std::string name = run.run_name.function_name;
             const long count = std::stol(run.run_name.args.empty() ? "0" : run.run_name.args);
-            results_[name][count] = {run.GetAdjustedCPUTime(), Counter(run, "news/frame"),
-                                     Counter(run, "mallocs/frame")};
+            Result& result = results_[name][count];
+            if (result.median && !median) continue;
+            result = {run.GetAdjustedCPUTime(), Counter(run, "news/frame"), Counter(run, "mallocs/frame"), median};
         }
     }
     void Finalize() override {
@@ -142,6 +149,7 @@ private:
         double time = 0;
         double news = -1;
         double mallocs = -1;
+        bool median = false;
     };
     static double Counter(const Run& run, const char* key) {
         const auto it = run.counters.find(key);
