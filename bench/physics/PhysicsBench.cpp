@@ -6,6 +6,7 @@
 // count sees it. The counters are per frame, over the timed frames only, after a warm-up.
 // After the table, each figure that has a goal is printed again with the goal beside it.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -112,6 +113,9 @@ void BM_Raycast(benchmark::State& state) {
 // smallest count, and the allocations of a steady frame, each with its goal.
 class GoalReporter final : public benchmark::ConsoleReporter {
 public:
+    // Colour only on a terminal, so that a saved report stays plain text.
+    GoalReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {

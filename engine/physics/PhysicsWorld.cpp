@@ -220,7 +220,21 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::PushAll() {
-    for (Collider* c : colliders_) Push(*c);
+    // With thousands of colliders their objects no longer fit in the cache, and each push would
+    // wait for memory in turn: asking ahead for the colliders and then for their objects lets
+    // those waits overlap. (Nothing joins or leaves colliders_ while it steps.)
+    constexpr std::size_t kAhead = 8;
+    const std::size_t count = colliders_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 2 * kAhead < count) __builtin_prefetch(colliders_[i + 2 * kAhead]);
+        if (i + kAhead < count) {
+            const auto* o = reinterpret_cast<const char*>(&colliders_[i + kAhead]->gameObject());
+            __builtin_prefetch(o);
+            __builtin_prefetch(&colliders_[i + kAhead]->Layer());
+            __builtin_prefetch(o + sizeof(GameObject) - 1);  // the transform version comes last
+        }
+        Push(*colliders_[i]);
+    }
     if (refiltered_) FindNewPairs();
 }
 
