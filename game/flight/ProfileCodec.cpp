@@ -35,12 +35,14 @@ Decoded Decode(std::string_view text, std::span<const int> addends) {
                 if (d.complete) d.problem = "field " + std::to_string(field + 1) + " is not a number";
                 d.complete = false;
             } else {
-                const long long plain = v - addends[field];
-                if (plain < INT32_MIN || plain > INT32_MAX) {
+                // Bounds on the stored number itself: subtracting from one near the 64-bit
+                // limits would overflow.
+                const long long addend = addends[field];
+                if (v < INT32_MIN + addend || v > INT32_MAX + addend) {
                     if (d.complete) d.problem = "field " + std::to_string(field + 1) + " is out of range";
                     d.complete = false;
                 } else {
-                    d.values[field] = static_cast<int>(plain);
+                    d.values[field] = static_cast<int>(v - addend);
                 }
             }
         }

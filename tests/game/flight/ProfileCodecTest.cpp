@@ -45,6 +45,7 @@ TEST(ProfileCodec, BrokenStringsReadWhatTheyCanAndSaySo) {
         {"", "field 1 is not a number", {0, 0, 0, 0, 0, 0}},
         {"7351#2468#913#5127#384#6690#1", "has 7 fields instead of 6", {0, 0, 0, 0, 0, 0}},
         {"7351#2468#913#5127#384#99999999999", "field 6 is out of range", {0, 0, 0, 0, 0, 0}},
+        {"-9223372036854775807#2468#913#5127#384#6690", "field 1 is out of range", {0, 0, 0, 0, 0, 0}},
         {"7351 #2468#913#5127#384#6690", "field 1 is not a number", {0, 0, 0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
