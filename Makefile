@@ -8,7 +8,7 @@ FRAMES ?= 1800
 FUZZ_SECONDS ?= 600
 FUZZ_BRIEF_SECONDS ?= 4
 
-.PHONY: play test deps build build-asan build-fuzz fuzz fuzz-brief bench clean format format-check
+.PHONY: play test deps build build-asan build-fuzz fuzz fuzz-brief bench bench-check clean format format-check
 
 deps:
 	@tools/setup-deps.sh
@@ -55,6 +55,14 @@ test: format-check build-asan
 
 bench: build
 	@for b in $(RELEASE)/bench/*/bench_*; do echo "== $$b"; $$b; done
+
+# The shipped game's figures beside their goals, and the ones that fall short. Never fails:
+# timings on a shared machine are too noisy to gate anything on.
+bench-check: build
+	@$(RELEASE)/bench/woods/bench_woods > $(RELEASE)/bench-check.txt || echo "bench-check: the benchmark stopped early"
+	@grep "goal" $(RELEASE)/bench-check.txt || true
+	@echo "bench-check: $$(grep -c 'FALLS SHORT' $(RELEASE)/bench-check.txt) of $$(grep -c 'goal' $(RELEASE)/bench-check.txt) figures fall short of their goals"
+	@grep "FALLS SHORT" $(RELEASE)/bench-check.txt | sed 's/^/  short: /' || true
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h' '*.inl')

@@ -1,11 +1,21 @@
 #include "engine/core/Component.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace engine {
+
+uint32_t detail::CastIndexOf(const std::type_info& type) {
+    // Looked up once per component; the same type always gets the same number.
+    static std::unordered_map<std::type_index, uint32_t> indices;
+    auto [it, added] = indices.try_emplace(std::type_index(type), static_cast<uint32_t>(indices.size() + 1));
+    return it->second;
+}
 
 const std::string& Component::TypeName() const {
     static const std::string kUnregistered = "(unregistered)";

@@ -11,8 +11,14 @@
 /// - Update, LateUpdate, FixedUpdate (per physics step): while enabled and active.
 /// - OnDestroy: once, when its object (or the component itself) is destroyed. After Destroy() is
 ///   called a component receives no other callback.
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/reflect/Value.h"
@@ -81,6 +87,8 @@ private:
     friend class Engine;
     friend class Lifecycle;
     friend struct ComponentAccess;
+    template <typename T>
+    friend T* ComponentCast(Component* c);
 
     GameObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
@@ -91,7 +99,13 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool destroying_ = false;
     bool registered_ = false;  // in the engine's update list
+    uint32_t castIndex_ = 0;   // of its C++ type, for ComponentCast (0: not yet known)
 };
+
+/// `c` as a T, or null: dynamic_cast's answer, asked once per C++ type of component and kept,
+/// so that finding components by type every frame walks no class hierarchy.
+template <typename T>
+T* ComponentCast(Component* c);
 
 /// Gives engine modules (physics, render) access to the protected callbacks, so that game code
 /// cannot call them by accident.
@@ -112,5 +126,38 @@ struct ComponentAccess {
     static void OnDestroy(Component& c) { c.OnDestroy(); }
     static bool Started(const Component& c) { return c.started_; }
 };
+
+namespace detail {
+/// A small number for each C++ type of component met so far, from 1.
+uint32_t CastIndexOf(const std::type_info& type);
+
+template <typename T>
+struct CastTable {
+    static constexpr std::ptrdiff_t kUnknown = std::numeric_limits<std::ptrdiff_t>::min();
+    static constexpr std::ptrdiff_t kNotA = std::numeric_limits<std::ptrdiff_t>::max();
+    // By cast index: the address offset from Component to T, kNotA, or kUnknown.
+    static inline std::vector<std::ptrdiff_t> offsets;
+};
+}  // namespace detail
+
+template <typename T>
+T* ComponentCast(Component* c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else {
+        if (!c) return nullptr;
+        if (!c->castIndex_) c->castIndex_ = detail::CastIndexOf(typeid(*c));
+        auto& offsets = detail::CastTable<T>::offsets;
+        const std::size_t i = c->castIndex_;
+        if (i >= offsets.size()) offsets.resize(i + 1, detail::CastTable<T>::kUnknown);
+        std::ptrdiff_t& offset = offsets[i];
+        if (offset == detail::CastTable<T>::kUnknown) {
+            T* t = dynamic_cast<T*>(c);
+            offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : detail::CastTable<T>::kNotA;
+        }
+        if (offset == detail::CastTable<T>::kNotA) return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+    }
+}
 
 }  // namespace engine

@@ -147,6 +147,20 @@ void GameObject::SetActive(bool active) {
         Engine::Current().DeactivateTree(*this);
 }
 
+void GameObject::SetLayer(std::string layer) {
+    layerId_ = LayerIndex(layer);
+    layer_ = std::move(layer);
+}
+
+uint32_t LayerIndex(std::string_view layer) {
+    // A handful of layers: a short list searched in order beats hashing.
+    static std::vector<std::string> names{"Default"};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == layer) return static_cast<uint32_t>(i);
+    names.emplace_back(layer);
+    return static_cast<uint32_t>(names.size() - 1);
+}
+
 // ---- transform
 
 void GameObject::MarkTransformDirty() {
@@ -220,6 +234,7 @@ Component* GameObject::Adopt(std::unique_ptr<Component> c, const TypeInfo* type)
     Component* raw = c.get();
     raw->owner_ = this;
     raw->type_ = type;
+    raw->castIndex_ = detail::CastIndexOf(typeid(*raw));
     components_.push_back(std::move(c));
     if (live_) Engine::Current().ComponentAdded(*raw);
     return raw;

@@ -36,7 +36,9 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     const std::string& Layer() const { return layer_; }
-    void SetLayer(std::string layer) { layer_ = std::move(layer); }
+    void SetLayer(std::string layer);
+    /// The layer as a small number (LayerIndex of its name), for checks made every frame.
+    uint32_t LayerId() const { return layerId_; }
 
     // ---- tree
     GameObject* Parent() const { return parent_; }
@@ -129,6 +131,7 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     std::string layer_ = "Default";
+    uint32_t layerId_ = 0;  // LayerIndex("Default")
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
@@ -145,6 +148,9 @@ private:
     mutable bool worldDirty_ = true;
     mutable uint32_t transformVersion_ = 1;
 };
+
+/// A number for each layer name, from 0 for "Default", the same for the whole program run.
+uint32_t LayerIndex(std::string_view layer);
 
 /// Ends an object (and its subtree) at the end of this frame, or `delay` scaled seconds later.
 void Destroy(GameObject* object, double delay = 0);

@@ -18,7 +18,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <typename T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -26,7 +26,7 @@ template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     return out;
 }
 
@@ -46,7 +46,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     auto visit = [&](const GameObject& o, auto& self) -> void {
         if (!includeInactive && !o.activeSelf_) return;
         for (const auto& c : o.components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         for (const auto& child : o.children_) self(*child, self);
     };
     visit(*this, visit);

@@ -102,25 +102,44 @@ bool Camera::SeesLayer(const std::string& objectLayer) const {
     return cullingMask.empty() || std::find(cullingMask.begin(), cullingMask.end(), objectLayer) != cullingMask.end();
 }
 
+uint64_t Camera::LayerBits() const {
+    if (cullingMask.empty()) return ~uint64_t{0};
+    uint64_t bits = 0;
+    for (const std::string& layer : cullingMask)
+        if (const uint32_t id = LayerIndex(layer); id < 64) bits |= uint64_t{1} << id;
+    return bits;
+}
+
+bool Camera::Sees(uint64_t layerBits, const Camera& camera, const GameObject& object) {
+    const uint32_t id = object.LayerId();
+    return id < 64 ? (layerBits >> id) & 1 : camera.SeesLayer(object.Layer());
+}
+
 bool Camera::SeesDepth(float z) const {
     const float d = z - gameObject().Position().z;
     return d >= nearClipPlane && d <= farClipPlane;
 }
 
-std::vector<Camera*> Camera::AllCameras() {
-    std::vector<Camera*> out;
+const std::vector<Camera*>& Camera::AllCameras() {
+    static std::vector<Camera*> out;
+    out.clear();
     for (Camera* c : Listed())
         if (c->IsActiveAndEnabled()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
+    // Depth, then creation: a total order, so an unstable sort (which allocates nothing) will do.
+    std::sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
         return a->depth != b->depth ? a->depth < b->depth : a->sequence_ < b->sequence_;
     });
     return out;
 }
 
 Camera* Camera::Main() {
-    for (Camera* c : AllCameras())
-        if (c->gameObject().CompareTag("MainCamera")) return c;
-    return nullptr;
+    // The first in AllCameras() order, found without refilling the list a caller may be walking.
+    Camera* best = nullptr;
+    for (Camera* c : Listed()) {
+        if (!c->IsActiveAndEnabled() || !c->gameObject().CompareTag("MainCamera")) continue;
+        if (!best || c->depth < best->depth || (c->depth == best->depth && c->sequence_ < best->sequence_)) best = c;
+    }
+    return best;
 }
 
 }  // namespace engine

@@ -42,11 +42,17 @@ public:
     Rect WorldView() const;
 
     bool SeesLayer(const std::string& objectLayer) const;
+    /// The layers it sees as bits by LayerIndex (every bit when the mask is empty); a layer
+    /// numbered 64 or more is asked of SeesLayer.
+    uint64_t LayerBits() const;
+    /// SeesLayer of an object's layer, by its number when it can.
+    static bool Sees(uint64_t layerBits, const Camera& camera, const GameObject& object);
     /// True when a world z lies between the clip planes.
     bool SeesDepth(float z) const;
 
-    /// Enabled cameras of active objects, by depth (then creation order).
-    static std::vector<Camera*> AllCameras();
+    /// Enabled cameras of active objects, by depth (then creation order). The list is kept
+    /// between calls (no allocation a frame) and holds until the next call.
+    static const std::vector<Camera*>& AllCameras();
     /// The first of them tagged "MainCamera", or null.
     static Camera* Main();
 

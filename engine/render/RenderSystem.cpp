@@ -52,6 +52,10 @@ void RenderSystem::Animate(float dt) {
 void RenderSystem::Visibility() { VisibilityTracker::Update(); }
 
 void RenderSystem::Render() {
+    if (drawEveryFrame_) DrawNow();
+}
+
+void RenderSystem::DrawNow() {
     if (!backend_.Draws()) return;
     BuildFrame(frame_);
     backend_.Submit(frame_);
@@ -59,10 +63,13 @@ void RenderSystem::Render() {
 }
 
 void RenderSystem::DrawSorted(FrameBuilder& out, std::vector<DrawItem>& items, const Camera* camera) {
-    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+    // Renderers are collected before the other items and each kind's sequences are unique, so
+    // this order is total and equals a stable sort's; std::sort allocates nothing.
+    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         if (a.depth != b.depth) return a.depth > b.depth;
+        if ((a.renderer != nullptr) != (b.renderer != nullptr)) return a.renderer != nullptr;
         return a.sequence < b.sequence;
     });
     for (const DrawItem& item : items) {
@@ -77,17 +84,19 @@ void RenderSystem::BuildFrame(RenderFrame& frame) {
     frame.Clear();
     frame.size = Input::ScreenSize();
     FrameBuilder out(frame, &sprites_);
-    for (const Camera* camera : Camera::AllCameras()) {
+    cameras_ = Camera::AllCameras();  // a copy kept here: drawing must not see the list refilled
+    for (const Camera* camera : cameras_) {
         out.BeginPass(camera->PixelRect(), camera->clear, camera->backgroundColor);
         const Rect view = camera->WorldView();
+        const uint64_t layers = camera->LayerBits();
         items_.clear();
         for (Renderer* r : Renderer::All()) {
             const GameObject& o = r->gameObject();
-            if (!camera->SeesLayer(o.Layer())) continue;
+            if (!Camera::Sees(layers, *camera, o)) continue;
             const float z = o.Position().z;
             Rect bounds;
             if (!camera->SeesDepth(z) || !r->Bounds(bounds) || !bounds.Overlaps(view)) continue;
-            items_.push_back({SortingLayerIndex(r->sortingLayer), r->sortingOrder, z, r->Sequence(), r, nullptr});
+            items_.push_back({r->SortingLayerId(), r->sortingOrder, z, r->Sequence(), r, nullptr});
         }
         for (DrawContributor* c : contributors_) c->CollectDrawItems(camera, items_);
         DrawSorted(out, items_, camera);

@@ -62,6 +62,13 @@ public:
     void AddContributor(DrawContributor* contributor);
     void RemoveContributor(DrawContributor* contributor);
 
+    /// With false, frames are no longer drawn in phase 10 (a run that only saves its last
+    /// picture); DrawNow() then draws the state as it is. Drawing changes nothing that is
+    /// simulated, so the picture is the one drawing every frame would have ended with.
+    void SetDrawEveryFrame(bool draw) { drawEveryFrame_ = draw; }
+    /// Builds and submits a frame of the current state now.
+    void DrawNow();
+
     /// Builds this frame's drawing without submitting it (tests, benchmarks).
     void BuildFrame(RenderFrame& out);
     const RenderFrame& LastFrame() const { return frame_; }
@@ -82,8 +89,10 @@ private:
     SpriteCache sprites_;
     std::vector<DrawContributor*> contributors_;
     std::vector<DrawItem> items_;
+    std::vector<Camera*> cameras_;
     RenderFrame frame_;
     uint64_t submitted_ = 0;
+    bool drawEveryFrame_ = true;
     RenderSystem* previous_ = nullptr;
 };
 

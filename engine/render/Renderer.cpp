@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Register.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/VisibilityTracker.h"
 
 namespace engine {
@@ -21,6 +22,14 @@ const Register<Renderer> kRegister = Register<Renderer>("Renderer")
 Renderer::Renderer() : sequence_(gNextSequence++) {}
 
 Renderer::~Renderer() { Unlist(); }
+
+int Renderer::SortingLayerId() const {
+    if (layerId_ < 0 || layerName_ != sortingLayer) {
+        layerName_ = sortingLayer;
+        layerId_ = SortingLayerIndex(sortingLayer);
+    }
+    return layerId_;
+}
 
 const std::vector<Renderer*>& Renderer::All() { return Listed(); }
 

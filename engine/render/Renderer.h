@@ -36,6 +36,9 @@ public:
     /// Appends its geometry as `camera` sees it.
     virtual void Draw(FrameBuilder& out, const Camera& camera) = 0;
 
+    /// SortingLayerIndex(sortingLayer), worked out again only when the name changed.
+    int SortingLayerId() const;
+
     /// Order of creation; breaks ties in drawing and in the order of visibility callbacks.
     uint64_t Sequence() const { return sequence_; }
     /// Enabled renderers on active objects.
@@ -50,6 +53,8 @@ private:
     friend class VisibilityTracker;
     void Unlist();
 
+    mutable std::string layerName_;
+    mutable int layerId_ = -1;
     Material material_;
     uint64_t sequence_;
     std::size_t listIndex_ = 0;

@@ -60,8 +60,20 @@ Vec2 SpriteRenderer::TileSize(Vec2 drawSize) const {
 
 bool SpriteRenderer::Bounds(Rect& out) const {
     if (sprite.empty() || color.a <= 0) return false;
+    const GameObject& o = gameObject();
+    const SpriteInfo* info = Info();
+    if (boundsTransform_ == o.TransformVersion() && boundsObject_ == &o && boundsInfo_ == info &&
+        boundsGeneration_ == infoGeneration_ && boundsSize_.x == size.x && boundsSize_.y == size.y) {
+        out = bounds_;
+        return true;
+    }
+    boundsTransform_ = o.TransformVersion();
+    boundsObject_ = &o;
+    boundsInfo_ = info;
+    boundsGeneration_ = infoGeneration_;
+    boundsSize_ = size;
     const Vec2 s = DrawSize() * 0.5f;
-    const Affine& m = gameObject().World();
+    const Affine& m = o.World();
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
     for (Vec3 c : {Vec3{-s.x, -s.y, 0}, Vec3{s.x, -s.y, 0}, Vec3{s.x, s.y, 0}, Vec3{-s.x, s.y, 0}}) {
         const Vec3 w = m.Point(c);
@@ -70,7 +82,7 @@ bool SpriteRenderer::Bounds(Rect& out) const {
         minY = std::min(minY, w.y);
         maxY = std::max(maxY, w.y);
     }
-    out = {minX, minY, maxX - minX, maxY - minY};
+    bounds_ = out = {minX, minY, maxX - minX, maxY - minY};
     return true;
 }
 

@@ -33,6 +33,15 @@ private:
     /// The catalogue entry of `sprite`, looked up again only when the id or catalogue changed.
     const SpriteInfo* Info() const;
 
+    // Bounds of the last call and what they were made from: recomputed only when the
+    // transform, the sprite (or catalogue) or the size moved.
+    mutable Rect bounds_;
+    mutable Vec2 boundsSize_;
+    mutable const SpriteInfo* boundsInfo_ = nullptr;
+    mutable const GameObject* boundsObject_ = nullptr;
+    mutable uint32_t boundsTransform_ = 0;  // 0: none made yet (versions start at 1)
+    mutable uint32_t boundsGeneration_ = 0;
+
     mutable std::string infoId_;
     mutable const SpriteInfo* info_ = nullptr;
     mutable const SpriteCatalog* infoCatalog_ = nullptr;

@@ -12,6 +12,7 @@ namespace {
 struct View {
     const Camera* camera;
     Rect area;
+    uint64_t layerBits;
 };
 
 struct Change {
@@ -42,10 +43,13 @@ std::vector<Ref<Renderer>>& VisibilityTracker::Leavers() {
 void VisibilityTracker::LeftWhileVisible(Renderer& renderer) { Leavers().emplace_back(&renderer); }
 
 void VisibilityTracker::Update() {
-    std::vector<View> views;
-    for (const Camera* c : Camera::AllCameras()) views.push_back({c, c->WorldView()});
+    // Kept from pass to pass, so a frame allocates nothing.
+    static std::vector<View> views;
+    static std::vector<Change> changes;
+    views.clear();
+    changes.clear();
+    for (const Camera* c : Camera::AllCameras()) views.push_back({c, c->WorldView(), c->LayerBits()});
 
-    std::vector<Change> changes;
     for (auto& ref : Leavers())
         if (Renderer* r = ref.Get()) changes.push_back({ref, r->Sequence(), false});
     Leavers().clear();
@@ -57,7 +61,7 @@ void VisibilityTracker::Update() {
             const GameObject& o = r->gameObject();
             const float z = o.Position().z;
             for (const View& v : views)
-                if (v.camera->SeesLayer(o.Layer()) && v.camera->SeesDepth(z) && bounds.Overlaps(v.area)) {
+                if (bounds.Overlaps(v.area) && Camera::Sees(v.layerBits, *v.camera, o) && v.camera->SeesDepth(z)) {
                     now = true;
                     break;
                 }
@@ -67,15 +71,20 @@ void VisibilityTracker::Update() {
             changes.push_back({Ref<Renderer>(r), r->Sequence(), now});
         }
     }
-    std::stable_sort(changes.begin(), changes.end(),
-                     [](const Change& a, const Change& b) { return a.sequence < b.sequence; });
-    for (Change& ch : changes) {
+    // By sequence, equal ones kept in order (a leaver before its own change): an insertion
+    // sort, as the changes of a frame are few and std::stable_sort would allocate.
+    for (std::size_t i = 1; i < changes.size(); ++i)
+        for (std::size_t j = i; j > 0 && changes[j].sequence < changes[j - 1].sequence; --j)
+            std::swap(changes[j], changes[j - 1]);
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        Change& ch = changes[i];
         Renderer* r = ch.renderer.Get();
         if (!r || r->Destroying()) continue;
         // A renderer switched off and on again within one frame has not really left.
         if (!ch.visible && r->visible_) continue;
         Notify(*r, ch.visible);
     }
+    changes.clear();
 }
 
 }  // namespace engine

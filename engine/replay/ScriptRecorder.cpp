@@ -19,7 +19,9 @@ bool ScriptRecorder::Open(const std::filesystem::path& file, const ScriptHeader&
 }
 
 void ScriptRecorder::Event(const ScriptEvent& event) {
-    if (event.kind == ScriptEvent::Kind::Check) return;
+    // Every fed event comes here; formatting one costs allocations a run that records nothing
+    // should not pay.
+    if (event.kind == ScriptEvent::Kind::Check || !IsOpen()) return;
     Line(FormatEvent(event));
 }
 

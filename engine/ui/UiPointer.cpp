@@ -22,9 +22,9 @@ T* NearestUp(GameObject* o) {
     return nullptr;
 }
 
-const UiNode* NodeOf(const std::vector<CanvasLayout>& layouts, const GameObject* object) {
-    for (const CanvasLayout& l : layouts)
-        for (const UiNode& n : l.nodes)
+const UiNode* NodeOf(const std::vector<CanvasLayout>& layouts, std::size_t count, const GameObject* object) {
+    for (std::size_t i = 0; i < count; ++i)
+        for (const UiNode& n : layouts[i].nodes)
             if (n.object == object) return &n;
     return nullptr;
 }
@@ -44,8 +44,9 @@ bool UiSystem::PointerConsumed() {
     return ui->consumed_;
 }
 
-std::vector<Canvas*> UiSystem::CanvasesTopFirst() const {
-    std::vector<Canvas*> out;
+const std::vector<Canvas*>& UiSystem::CanvasesTopFirst() {
+    std::vector<Canvas*>& out = topFirst_;
+    out.clear();
     for (Canvas* c : Canvas::All())
         if (c->IsActiveAndEnabled()) out.push_back(c);
     // The drawing order, reversed: overlays after every camera, cameras by depth, then layer,
@@ -55,12 +56,14 @@ std::vector<Canvas*> UiSystem::CanvasesTopFirst() const {
         return std::make_tuple(cam ? 0 : 1, cam ? cam->depth : 0.0f, SortingLayerIndex(c->sortingLayer),
                                c->sortingOrder, c->Sequence());
     };
-    std::stable_sort(out.begin(), out.end(), [&](const Canvas* a, const Canvas* b) { return key(a) > key(b); });
+    // The sequence makes the key unique: an unstable sort gives the same order, allocating nothing.
+    std::sort(out.begin(), out.end(), [&](const Canvas* a, const Canvas* b) { return key(a) > key(b); });
     return out;
 }
 
 GameObject* UiSystem::HitTest(Vec2 screen, const UiNode** hitNode) {
-    for (const CanvasLayout& layout : layouts_) {
+    for (std::size_t i = 0; i < layoutCount_; ++i) {
+        const CanvasLayout& layout = layouts_[i];
         for (auto it = layout.nodes.rbegin(); it != layout.nodes.rend(); ++it) {
             const UiNode& n = *it;
             if (!n.blocks || !n.graphic || !n.graphic->raycastTarget) continue;
@@ -84,9 +87,12 @@ void UiSystem::Track() {
     trackedFrame_ = frame;
     consumed_ = false;
 
-    layouts_.clear();
-    for (Canvas* c : CanvasesTopFirst())
-        if (c->camera.Get() || c->IsOverlay()) layouts_.push_back(Layout(*c));
+    layoutCount_ = 0;
+    for (Canvas* c : CanvasesTopFirst()) {
+        if (!c->camera.Get() && !c->IsOverlay()) continue;
+        if (layoutCount_ == layouts_.size()) layouts_.emplace_back();
+        LayOut(*c, layouts_[layoutCount_++]);
+    }
 
     const Vec2 pos = Input::PointerPosition();
     over_ = HitTest(pos) != nullptr;
@@ -100,18 +106,18 @@ void UiSystem::Track() {
             gesture_.active = true;
             gesture_.start = gesture_.last = pos;
             Button* button = NearestUp<Button>(hit);
-            const UiNode* buttonNode = button ? NodeOf(layouts_, &button->gameObject()) : nullptr;
+            const UiNode* buttonNode = button ? NodeOf(layouts_, layoutCount_, &button->gameObject()) : nullptr;
             if (button && button->interactable && buttonNode && buttonNode->interactable) {
                 gesture_.button.Reset(button);
                 button->pressed_ = true;
             }
             if (ScrollRect* scroll = NearestUp<ScrollRect>(hit))
-                if (const UiNode* sn = NodeOf(layouts_, &scroll->gameObject()); sn && sn->interactable) {
+                if (const UiNode* sn = NodeOf(layouts_, layoutCount_, &scroll->gameObject()); sn && sn->interactable) {
                     gesture_.scroll.Reset(scroll);
                     gesture_.scrollToScreen = sn->toScreen;
                 }
             if (Scrollbar* bar = NearestUp<Scrollbar>(hit))
-                if (const UiNode* bn = NodeOf(layouts_, &bar->gameObject()); bn && bn->interactable) {
+                if (const UiNode* bn = NodeOf(layouts_, layoutCount_, &bar->gameObject()); bn && bn->interactable) {
                     gesture_.bar.Reset(bar);
                     gesture_.barToScreen = bn->toScreen;
                     gesture_.barRect = bn->rect;

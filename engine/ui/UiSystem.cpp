@@ -66,20 +66,26 @@ UiSystem* UiSystem::Current() { return gCurrent; }
 
 CanvasLayout UiSystem::Layout(Canvas& canvas) {
     CanvasLayout layout;
+    LayOut(canvas, layout);
+    return layout;
+}
+
+void UiSystem::LayOut(Canvas& canvas, CanvasLayout& layout) {
     layout.canvas = &canvas;
+    layout.nodes.clear();
+    layout.clips.clear();
     const Vec2 size = canvas.Size();
     const Rect root{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
     const Affine2 toScreen = Affine2::Translate(canvas.PixelRect().Center()) * Affine2::Scale(canvas.ScaleFactor());
-    std::vector<std::pair<Graphic*, Color>> tints;
     Walk(layout, canvas.gameObject(), root, toScreen, 1, true, true, -1, true);
     // A button tints its target graphic, which may sit on another object of the branch.
+    tints_.clear();
     for (const UiNode& n : layout.nodes)
         if (Button* b = EnabledComponent<Button>(*n.object))
-            if (Graphic* g = b->Target()) tints.emplace_back(g, b->StateTint());
+            if (Graphic* g = b->Target()) tints_.emplace_back(g, b->StateTint());
     for (UiNode& n : layout.nodes)
-        for (const auto& [g, tint] : tints)
+        for (const auto& [g, tint] : tints_)
             if (n.graphic == g) n.tint = Multiply(n.tint, tint);
-    return layout;
 }
 
 void UiSystem::Walk(CanvasLayout& layout, GameObject& object, const Rect& parentRect, const Affine2& parentToScreen,
@@ -156,7 +162,8 @@ void UiSystem::CollectDrawItems(const Camera* camera, std::vector<DrawItem>& out
 }
 
 void UiSystem::DrawCanvas(Canvas& canvas, FrameBuilder& out) {
-    const CanvasLayout layout = Layout(canvas);
+    CanvasLayout& layout = drawLayout_;
+    LayOut(canvas, layout);
     for (const UiNode& n : layout.nodes) {
         if (!n.graphic || n.alpha <= 0) continue;
         out.SetClip(n.clip >= 0 ? std::optional<Rect>(layout.clips[static_cast<std::size_t>(n.clip)]) : std::nullopt);

@@ -64,6 +64,8 @@ public:
     std::optional<Vec2> ScreenCenter(const GameObject& object);
     /// Lays out one canvas now.
     CanvasLayout Layout(Canvas& canvas);
+    /// The same into `layout`, whose memory is reused.
+    void LayOut(Canvas& canvas, CanvasLayout& layout);
 
     void Animate(float dt) override;
     void CollectDrawItems(const Camera* camera, std::vector<DrawItem>& out) override;
@@ -74,8 +76,8 @@ public:
 private:
     void Walk(CanvasLayout& layout, GameObject& object, const Rect& parentRect, const Affine2& parentToScreen,
               float alpha, bool interactable, bool blocks, int clip, bool isRoot);
-    /// Canvases from the topmost down.
-    std::vector<Canvas*> CanvasesTopFirst() const;
+    /// Canvases from the topmost down (a list kept by the system).
+    const std::vector<Canvas*>& CanvasesTopFirst();
     /// Works out this frame's gesture once (layout and hit test); safe to call often.
     void Track();
     GameObject* HitTest(Vec2 screen, const UiNode** node = nullptr);
@@ -85,7 +87,12 @@ private:
     RenderSystem* render_;
     UiSystem* previous_ = nullptr;
 
-    std::vector<CanvasLayout> layouts_;  // of the last Track
+    std::vector<CanvasLayout> layouts_;  // of the last Track; only the first layoutCount_ hold
+    std::size_t layoutCount_ = 0;
+    // Memory kept from frame to frame, so laying out allocates nothing once warm.
+    CanvasLayout drawLayout_;
+    std::vector<Canvas*> topFirst_;
+    std::vector<std::pair<Graphic*, Color>> tints_;
     int64_t trackedFrame_ = -1;
     bool consumed_ = false;
     bool over_ = false;

@@ -132,3 +132,94 @@ TEST(Visibility, CallbacksMayDestroyObjectsAndGoInCreationOrder) {
     EXPECT_EQ(Calls(), (std::vector<std::string>{"A visible", "B visible", "B destroys"}));
     EXPECT_EQ(engine::FindObject("B"), nullptr);
 }
+
+// Bounds are kept from frame to frame and made again only when something they depend on moved;
+// each row changes one such thing after the bounds were made once.
+TEST(Visibility, KeptBoundsFollowEveryChangeTheyDependOn) {
+    struct Case {
+        const char* change;
+        void (*apply)(engine::GameObject& unit, engine::SpriteRenderer& r);
+        bool shows;
+        engine::Rect bounds;
+    };
+    const Case cases[] = {
+        {"nothing", [](engine::GameObject&, engine::SpriteRenderer&) {}, true, {-1, -1, 2, 2}},
+        {"own position",
+         [](engine::GameObject& u, engine::SpriteRenderer&) {
+             u.SetPosition({3, 4, 0});
+         },
+         true,
+         {2, 3, 2, 2}},
+        {"parent position",
+         [](engine::GameObject& u, engine::SpriteRenderer&) {
+             u.Parent()->SetLocalPosition({-5, 0, 0});
+         },
+         true,
+         {-6, -1, 2, 2}},
+        {"parent scale",
+         [](engine::GameObject& u, engine::SpriteRenderer&) {
+             u.Parent()->SetLocalScale({2, 3, 1});
+         },
+         true,
+         {-2, -3, 4, 6}},
+        {"rotation",
+         [](engine::GameObject& u, engine::SpriteRenderer& r) {
+             r.size = {4, 2};
+             u.SetLocalEulerAngles({0, 0, 90});
+         },
+         true,
+         {-1, -2, 2, 4}},
+        {"size field",
+         [](engine::GameObject&, engine::SpriteRenderer& r) {
+             r.size = {6, 2};
+         },
+         true,
+         {-3, -1, 6, 2}},
+        {"sprite, its aspect kept",
+         [](engine::GameObject&, engine::SpriteRenderer& r) {
+             r.size = {2, 0};
+             r.SetSprite("fx/wide");
+         },
+         true,
+         {-1, -0.25f, 2, 0.5f}},
+        {"sprite field written", [](engine::GameObject&, engine::SpriteRenderer& r) { r.sprite.clear(); }, false, {}},
+        {"transparent", [](engine::GameObject&, engine::SpriteRenderer& r) { r.color.a = 0; }, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        HeadlessFixture f;
+        auto* holder = engine::GameObject::Create("Holder");
+        auto* unit = f.Unit("Unit", {0, 0, 0});
+        unit->SetParent(holder);
+        auto* r = unit->GetComponent<engine::SpriteRenderer>();
+        engine::Rect before;
+        ASSERT_TRUE(r->Bounds(before));  // made once, then kept
+        c.apply(*unit, *r);
+        engine::Rect now;
+        ASSERT_EQ(r->Bounds(now), c.shows);
+        if (!c.shows) continue;
+        EXPECT_NEAR(now.x, c.bounds.x, 1e-4f);
+        EXPECT_NEAR(now.y, c.bounds.y, 1e-4f);
+        EXPECT_NEAR(now.w, c.bounds.w, 1e-4f);
+        EXPECT_NEAR(now.h, c.bounds.h, 1e-4f);
+    }
+}
+
+TEST(Visibility, MovingTheCameraOrItsMaskChangesWhatIsSeenWithTheBoundsKept) {
+    HeadlessFixture f;
+    auto* unit = f.Unit("Tree", {0, 0, 0});
+    unit->SetLayer("Ground");
+    f.Frames(1);
+    f.camera->gameObject().SetPosition({0, 100, -10});  // the view moves away from the tree
+    f.Frames(1);
+    f.camera->gameObject().SetPosition({0, 0, -10});
+    f.Frames(1);
+    f.camera->cullingMask = {"Air"};  // a mask without the tree's layer
+    f.Frames(1);
+    f.camera->cullingMask = {"Air", "Ground"};
+    f.Frames(1);
+    unit->SetLayer("Air2");
+    f.Frames(1);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Tree visible", "Tree invisible", "Tree visible", "Tree invisible",
+                                                 "Tree visible", "Tree invisible"}));
+}
