@@ -169,7 +169,11 @@ int RunApp(const AppOptions& options, std::ostream& out, std::ostream& err, Fron
         loop.SetFrameLimit(runner->Script().LastFrame());
         loop.SetFinishTaps(true);
     }
+    // A headless run that saves a picture draws only that one, at the end.
+    const bool drawOnlyLast = options.headless && options.screenshot;
+    if (drawOnlyLast) renderStack.Render().SetDrawEveryFrame(false);
     LoopResult result = loop.Run();
+    if (drawOnlyLast) renderStack.Render().DrawNow();
     if (result.error.empty() && runner && engine.QuitRequested()) {
         const std::optional<int64_t> pending = runner->PendingCheckFrame();
         if (pending && (!options.frames || *pending <= *options.frames))

@@ -100,6 +100,8 @@ std::shared_ptr<AudioClip> AudioClipLibrary::MakeMusic(std::string name, synth::
                                                        std::string& reason) const {
     const std::size_t frames = synth::PassFrames(music, sampleRate_);
     const double seconds = static_cast<double>(frames) / sampleRate_;
+    if (!prepareSamples_)
+        return AudioClip::Pending(std::move(name), sampleRate_, 2, synth::MusicFrames(music, sampleRate_, 2), reason);
     if (music.loop && seconds >= backgroundSeconds_) {
         if (auto clip = AudioClip::Pending(name, sampleRate_, 2, frames, reason)) {
             try {
@@ -137,8 +139,13 @@ AudioClipLibrary::Entry AudioClipLibrary::MakeFromFile(const std::string& relati
         } else {
             auto sound = synth::ParseSoundDefinition(text, shown);
             if (!sound) return Entry{nullptr, sound.Error().ToString()};
-            const std::vector<float> pcm = synth::Synthesize(sound.Value(), sampleRate_);
-            entry.clip = AudioClip::FromFloat(std::move(name), sampleRate_, 1, pcm, reason);
+            if (prepareSamples_) {
+                const std::vector<float> pcm = synth::Synthesize(sound.Value(), sampleRate_);
+                entry.clip = AudioClip::FromFloat(std::move(name), sampleRate_, 1, pcm, reason);
+            } else {
+                entry.clip = AudioClip::Pending(std::move(name), sampleRate_, 1,
+                                                synth::SynthesizedLength(sound.Value(), sampleRate_), reason);
+            }
         }
     } else if (EndsWith(relativeFile, ".wav")) {
         entry.clip = DecodeWav(bytes, std::move(name), reason);

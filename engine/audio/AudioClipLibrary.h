@@ -56,6 +56,10 @@ public:
     /// makes every clip in Load(), as tools that want finished clips at once may prefer).
     void SetBackgroundSeconds(double seconds) { backgroundSeconds_ = seconds; }
     double BackgroundSeconds() const { return backgroundSeconds_; }
+    /// With false, clips are measured but never made: each has its final length, shape and
+    /// name and no samples (a run that plays nothing needs no more, and plays the same).
+    void SetPrepareSamples(bool prepare) { prepareSamples_ = prepare; }
+    bool PrepareSamples() const { return prepareSamples_; }
     /// Returns once every clip rendering in the background is ready.
     void WaitUntilReady() { queue_.WaitUntilIdle(); }
     const ContentPaths& Paths() const { return paths_; }
@@ -77,6 +81,7 @@ private:
     ContentPaths paths_;
     int sampleRate_;
     double backgroundSeconds_ = 8.0;
+    bool prepareSamples_ = true;
     Decoder decoder_;
     std::map<std::string, Entry, std::less<>> byRequest_;
     std::map<std::string, Entry, std::less<>> byFile_;  // by file relative to the root

@@ -25,7 +25,10 @@ std::unique_ptr<AudioBackend> OpenBackend(AudioOutput output) {
 }  // namespace
 
 AudioSystem::AudioSystem(Engine& engine, std::filesystem::path contentRoot, AudioOutput output)
-    : AudioSystem(engine, std::move(contentRoot), OpenBackend(output)) {}
+    : AudioSystem(engine, std::move(contentRoot), OpenBackend(output)) {
+    // Nothing is heard: the clips need their lengths, not their samples.
+    if (backend_->Silent()) clips_.SetPrepareSamples(false);
+}
 
 AudioSystem::AudioSystem(Engine& engine, std::filesystem::path contentRoot, std::unique_ptr<AudioBackend> backend)
     : engine_(&engine),

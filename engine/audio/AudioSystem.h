@@ -7,7 +7,8 @@
 /// engine, adopts the sources that are already live, and lets go of every source when destroyed.
 ///
 /// Output:
-/// - Headless: plays nothing (tests, --headless runs).
+/// - Headless: plays nothing (tests, --headless runs), and makes no samples: clips are
+///   measured, not synthesised (AudioClipLibrary::SetPrepareSamples).
 /// - Device: SDL2_mixer. When no device opens, one log line ("Audio: no sound device (...): the
 ///   game goes on silent") and the system carries on headless. The game cannot tell the
 ///   difference: sources, IsPlaying and the record behave the same.

@@ -27,6 +27,12 @@ public:
     /// A text block rendered to a texture (cached by the backend, so asking again for the same
     /// block is cheap); 0 when it cannot (the reason is logged once).
     virtual TextureId TextTexture(const TextBlock& block, int& width, int& height) = 0;
+    /// The same for a block whose Key() the caller keeps (a label asks every frame; making the
+    /// key each time would allocate).
+    virtual TextureId KeyedTextTexture(const TextBlock& block, const std::string& key, int& width, int& height) {
+        (void)key;
+        return TextTexture(block, width, height);
+    }
     virtual void ReleaseTexture(TextureId texture) = 0;
     /// Draws a frame (output pixels, the playfield).
     virtual void Submit(const RenderFrame& frame) = 0;

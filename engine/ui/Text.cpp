@@ -45,6 +45,22 @@ TextBlock Text::Block(float pixelScale, float rectWidth) const {
     return b;
 }
 
+const TextBlock& Text::CachedBlock(float pixelScale, float rectWidth) {
+    const Made& m = made_;
+    const bool same = m.valid && m.text == text && m.color.r == color.r && m.color.g == color.g &&
+                      m.color.b == color.b && m.font == font && m.fontSize == fontSize && m.alignment == alignment &&
+                      m.wrap == wrap && m.lineSpacing == lineSpacing && m.richText == richText &&
+                      m.outline == outline && m.outlineColor == outlineColor && m.shadowOffset == shadowOffset &&
+                      m.shadowColor == shadowColor && m.pixelScale == pixelScale && m.rectWidth == rectWidth;
+    if (!same) {
+        made_ = {text,    color,        font,         fontSize,    alignment,  wrap,      lineSpacing, richText,
+                 outline, outlineColor, shadowOffset, shadowColor, pixelScale, rectWidth, true};
+        block_ = Block(pixelScale, rectWidth);
+        key_ = block_.Key();
+    }
+    return block_;
+}
+
 void Text::DrawWidget(FrameBuilder& out, const UiDrawState& state) {
     if (text.empty()) return;
     RenderSystem* rs = RenderSystem::Current();
@@ -53,9 +69,9 @@ void Text::DrawWidget(FrameBuilder& out, const UiDrawState& state) {
     if (c.a <= 0) return;
     const float scale = state.toScreen.UniformScale();
     if (scale <= 0) return;
-    const TextBlock block = Block(scale, state.rect.w);
+    const TextBlock& block = CachedBlock(scale, state.rect.w);
     int w = 0, h = 0;
-    const TextureId tex = rs->Backend().TextTexture(block, w, h);
+    const TextureId tex = rs->Backend().KeyedTextTexture(block, key_, w, h);
     if (!tex || w <= 0 || h <= 0) return;
     // Placed in the rectangle (own units) by the alignment's row and column.
     const float tw = w / scale, th = h / scale;

@@ -61,6 +61,30 @@ public:
     void DrawWidget(FrameBuilder& out, const UiDrawState& state) override;
 
     static const char* FontFile(TextFont font);
+
+private:
+    /// Block(pixelScale, rectWidth) and its key, made again only when something in them changed.
+    const TextBlock& CachedBlock(float pixelScale, float rectWidth);
+
+    struct Made {
+        std::string text;
+        Color color;
+        TextFont font = TextFont::SansBold;
+        int fontSize = 0;
+        TextAnchor alignment = TextAnchor::MiddleCenter;
+        bool wrap = true;
+        float lineSpacing = 1;
+        bool richText = true;
+        float outline = 0;
+        Color outlineColor;
+        Vec2 shadowOffset;
+        Color shadowColor;
+        float pixelScale = 0;
+        float rectWidth = 0;
+        bool valid = false;
+    } made_;
+    TextBlock block_;
+    std::string key_;
 };
 
 }  // namespace engine

@@ -83,6 +83,23 @@ std::size_t PassFrames(const MusicDefinition& music, int sampleRate) {
     return static_cast<std::size_t>(std::lround(music.TotalSteps() * stepSamples));
 }
 
+std::size_t MusicFrames(const MusicDefinition& music, int sampleRate, int channels) {
+    const std::optional<detail::MixPlan> plan = Plan(music, sampleRate, channels);
+    if (!plan) return 0;
+    if (plan->loop) return plan->length;
+    std::vector<InstrumentSynthesizer> voices;
+    for (const SoundDefinition* voice : plan->voices) voices.emplace_back(*voice, plan->sampleRate);
+    std::vector<std::size_t> lengths(plan->notes.size());
+    for (std::size_t i = 0; i < plan->notes.size(); ++i) {
+        const detail::MixPlan::Note& note = plan->notes[i];
+        lengths[i] = voices[static_cast<std::size_t>(note.instrument)].Length(note.request);
+    }
+    std::size_t frames = plan->length;
+    for (const detail::MixPlan::Placement& p : plan->placements)
+        frames = std::max(frames, p.start + lengths[static_cast<std::size_t>(p.note)]);
+    return frames;
+}
+
 std::vector<float> RenderMusic(const MusicDefinition& music, int sampleRate, int channels) {
     const std::optional<detail::MixPlan> plan = Plan(music, sampleRate, channels);
     if (!plan) return {};

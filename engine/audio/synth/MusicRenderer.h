@@ -28,6 +28,10 @@ std::vector<float> RenderMusic(const MusicDefinition& music, int sampleRate = kD
 /// does not loop has at least this many.
 std::size_t PassFrames(const MusicDefinition& music, int sampleRate = kDefaultSampleRate);
 
+/// Frames RenderMusic gives the piece, worked out without rendering it: one pass for a looping
+/// piece, up to the end of the last release for one that does not loop.
+std::size_t MusicFrames(const MusicDefinition& music, int sampleRate = kDefaultSampleRate, int channels = 2);
+
 /// RenderMusic's samples converted to 16 bits as ConvertToPcm16 does, made without ever holding
 /// the whole piece in floats: what the clip library loads. The same contract otherwise.
 std::vector<std::int16_t> RenderMusicPcm16(const MusicDefinition& music, int sampleRate = kDefaultSampleRate,

@@ -19,6 +19,11 @@ std::vector<float> Synthesize(const SoundDefinition& definition, int sampleRate)
     return out;
 }
 
+std::size_t SynthesizedLength(const SoundDefinition& definition, int sampleRate) {
+    if (!RateSupported(sampleRate)) return 0;
+    return detail::SoundLength(ClampSoundDefinition(definition), sampleRate);
+}
+
 InstrumentSynthesizer::InstrumentSynthesizer(const SoundDefinition& voice, int sampleRate)
     : voice_(voice), sampleRate_(sampleRate), tables_(std::make_unique<detail::VoiceTables>()) {}
 
@@ -41,6 +46,10 @@ std::vector<float> InstrumentSynthesizer::Note(float frequency, float sustain) {
     float* const outputs[] = {out.data()};
     out.resize(RenderNotes({&request, 1}, outputs)[0]);
     return out;
+}
+
+std::size_t InstrumentSynthesizer::Length(const NoteRequest& request) const {
+    return RateSupported(sampleRate_) ? detail::SoundLength(Definition(request), sampleRate_) : 0;
 }
 
 std::vector<std::vector<float>> InstrumentSynthesizer::Notes(std::span<const NoteRequest> requests) {

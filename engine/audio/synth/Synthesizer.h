@@ -24,6 +24,8 @@ inline constexpr int kMinSampleRate = 8000;
 inline constexpr int kMaxSampleRate = 192000;
 
 std::vector<float> Synthesize(const SoundDefinition& definition, int sampleRate = kDefaultSampleRate);
+/// Synthesize(definition, sampleRate).size(), worked out without making the samples.
+std::size_t SynthesizedLength(const SoundDefinition& definition, int sampleRate = kDefaultSampleRate);
 
 namespace detail {
 struct VoiceTables;
@@ -54,6 +56,8 @@ public:
 
     /// The most samples a note can have (fewer when its pitch falls below frequency.min).
     std::size_t MaxLength(const NoteRequest& request) const;
+    /// The samples Note() gives, worked out without rendering them.
+    std::size_t Length(const NoteRequest& request) const;
     /// Notes() into memory of the caller's: outputs[i] has room for MaxLength(requests[i])
     /// samples. Returns each note's length.
     std::vector<std::size_t> RenderNotes(std::span<const NoteRequest> requests, std::span<float* const> outputs);

@@ -375,6 +375,41 @@ std::size_t VoiceLength(const SoundDefinition& clamped, int sampleRate) {
     return static_cast<std::size_t>(std::max(total, 0L));
 }
 
+std::size_t SoundLength(const SoundDefinition& d, int sampleRate) {
+    const long total = static_cast<long>(VoiceLength(d, sampleRate));
+    if (d.frequency.min <= 0.0f) return static_cast<std::size_t>(total);
+    // The voice's own pitch walk without the sound: the slide in octaves, sample by sample in
+    // the same arithmetic, checked against the minimum at each pitch update.
+    const double rate = sampleRate;
+    const double dt = 1.0 / rate;
+    const double minOctaves = std::log2(d.frequency.min / d.frequency.start);
+    const long stopFade = std::max<long>(1, std::lround(kStopFadeSeconds * rate));
+    const bool slides = d.frequency.slide != 0.0f || d.frequency.deltaSlide != 0.0f;
+    long period = 0, nextRetrigger = kNever;
+    if (d.retrigger.rate > 0.0f) {
+        period = std::max<long>(1, std::lround((1.0 / d.retrigger.rate) * rate));
+        nextRetrigger = period;
+    }
+    const bool pitchMoves = slides || d.vibrato.depth > 0.0f || d.arpeggio.semitones != 0.0f || period > 0;
+    const double deltaSlide = d.frequency.deltaSlide;
+    double slideRate = d.frequency.slide, slideOctaves = 0.0;
+    for (long n = 0; n < total; ++n) {
+        bool restarted = false;
+        if (n == nextRetrigger) {
+            slideRate = d.frequency.slide;
+            slideOctaves = 0.0;
+            restarted = true;
+            nextRetrigger += period;
+        }
+        if ((n % kPitchUpdateInterval == 0 || restarted) && (pitchMoves || n == 0) && slideOctaves < minOctaves)
+            return static_cast<std::size_t>(std::min(total, n + stopFade));
+        if (!slides) break;  // the slide stays at 0: no later update sees another one
+        slideRate += deltaSlide * dt;
+        slideOctaves += slideRate * dt;
+    }
+    return static_cast<std::size_t>(total);
+}
+
 std::size_t RenderVoice(const SoundDefinition& clamped, int sampleRate, VoiceTables* tables, float* out) {
     return Voice<1>({&clamped}, sampleRate, tables).Render({out})[0];
 }

@@ -23,6 +23,10 @@ struct VoiceTables {
 /// and ends it sooner: attack + sustain + decay, each rounded to whole samples.
 std::size_t VoiceLength(const SoundDefinition& clamped, int sampleRate);
 
+/// How many samples RenderVoice gives a clamped definition, without rendering it: the pitch's
+/// slide is walked to find where it falls below frequency.min.
+std::size_t SoundLength(const SoundDefinition& clamped, int sampleRate);
+
 /// Renders a definition already passed through ClampSoundDefinition, at a supported rate, into
 /// `out` (room for VoiceLength samples); returns how many samples the sound has.
 /// `tables` may be null (nothing shared). When given, it must only ever meet definitions that

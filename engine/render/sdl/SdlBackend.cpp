@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/render/sdl/PngWriter.h"
 
 namespace engine {
 
@@ -139,7 +140,10 @@ TextureId SdlBackend::DotTexture() {
 }
 
 TextureId SdlBackend::TextTexture(const TextBlock& block, int& width, int& height) {
-    std::string key = block.Key();
+    return KeyedTextTexture(block, block.Key(), width, height);
+}
+
+TextureId SdlBackend::KeyedTextTexture(const TextBlock& block, const std::string& key, int& width, int& height) {
     if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.lastUsed = frameCount_;
         width = it->second.width;
@@ -155,7 +159,7 @@ TextureId SdlBackend::TextTexture(const TextBlock& block, int& width, int& heigh
         SDL_FreeSurface(surface);
     }
     if (!entry.texture && !error.empty() && reported_.insert(error).second) Log("Text: ", error);
-    texts_.emplace(std::move(key), entry);
+    texts_.emplace(key, entry);
     width = entry.width;
     height = entry.height;
     return entry.texture;
@@ -330,13 +334,9 @@ bool SdlBackend::Screenshot(const std::filesystem::path& file, std::string& erro
     if (drawing_ == FrameDrawing::Geometry && !target_) Draw(*last_);
     SDL_Surface* s = ReadPlayfield(error);
     if (!s) return false;
-    const int rc = IMG_SavePNG(s, file.string().c_str());
+    const bool written = WritePng(file, static_cast<const uint32_t*>(s->pixels), s->w, s->h, s->pitch, error);
     SDL_FreeSurface(s);
-    if (rc != 0) {
-        error = "cannot write " + file.string() + ": " + IMG_GetError();
-        return false;
-    }
-    return true;
+    return written;
 }
 
 bool SdlBackend::ReadPixel(int x, int y, SDL_Color& out) {

@@ -66,6 +66,7 @@ public:
     TextureId CreateSpriteTexture(const std::filesystem::path& svg, int width, int height, std::string& error) override;
     TextureId DotTexture() override;
     TextureId TextTexture(const TextBlock& block, int& width, int& height) override;
+    TextureId KeyedTextTexture(const TextBlock& block, const std::string& key, int& width, int& height) override;
     void ReleaseTexture(TextureId texture) override;
     void Submit(const RenderFrame& frame) override;
     bool Screenshot(const std::filesystem::path& file, std::string& error) override;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <thread>
 
@@ -214,4 +215,30 @@ TEST(AudioClipLibrary, GoingAwayWhileMusicRendersStopsTheWorkerBeforeItReturns) 
     const bool readyWhenGone = first->Ready();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(first->Ready(), readyWhenGone);
+}
+
+// A run that hears nothing measures every clip instead of making it: each shipped sound and
+// piece must come out with the same shape and length either way, or runs with and without
+// sound would part.
+TEST(AudioClipLibrary, MeasuredClipsHaveTheLengthsOfMadeOnes) {
+    const std::filesystem::path content = MOKIRI_SOURCE_DIR "/content";
+    AudioClipLibrary made(content), measured(content);
+    made.SetBackgroundSeconds(std::numeric_limits<double>::infinity());
+    measured.SetPrepareSamples(false);
+    int clips = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(content / "sounds")) {
+        if (entry.path().extension() != ".json") continue;
+        std::string path = std::filesystem::relative(entry.path(), content / "sounds").replace_extension().string();
+        SCOPED_TRACE(path);
+        const engine::ClipPtr a = made.Load(path), b = measured.Load(path);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->Frames(), a->Frames());
+        EXPECT_EQ(b->Channels(), a->Channels());
+        EXPECT_EQ(b->SampleRate(), a->SampleRate());
+        EXPECT_EQ(b->Name(), a->Name());
+        EXPECT_FALSE(a->Samples().empty());
+        ++clips;
+    }
+    EXPECT_GT(clips, 40);
 }

@@ -158,6 +158,39 @@ TEST(Synthesizer, FallingBelowMinimumFrequencyEndsTheSoundEarly) {
     EXPECT_LT(std::fabs(s.back()), 0.01f);
 }
 
+// A run that plays nothing measures its clips without making them; the length must be the one
+// the samples would have, to the sample, or replays made with and without sound would part.
+TEST(Synthesizer, LengthWithoutSamplesIsTheRenderedLength) {
+    std::vector<std::pair<const char*, SoundDefinition>> cases;
+    cases.emplace_back("busy", Busy());
+    SoundDefinition fall = Tone(Waveform::Square, 880.0f, 1.0f);
+    fall.frequency.slide = -4.0f;
+    fall.frequency.min = 220.0f;
+    cases.emplace_back("slide below the minimum", fall);
+    SoundDefinition accelerating = fall;
+    accelerating.frequency.slide = 0.5f;
+    accelerating.frequency.deltaSlide = -9.0f;
+    cases.emplace_back("slide turning down", accelerating);
+    SoundDefinition retriggered = fall;
+    retriggered.frequency.slide = -1.0f;
+    retriggered.frequency.min = 600.0f;
+    retriggered.retrigger.rate = 3.0f;
+    cases.emplace_back("retriggered before the minimum", retriggered);
+    retriggered.retrigger.rate = 1.5f;
+    cases.emplace_back("minimum before the retrigger", retriggered);
+    SoundDefinition above = Tone(Waveform::Sine, 300.0f, 0.2f);
+    above.frequency.min = 400.0f;  // starts below its minimum
+    cases.emplace_back("starts below the minimum", above);
+    SoundDefinition rising = Busy();
+    rising.frequency.min = 100.0f;
+    rising.frequency.slide = 2.0f;
+    cases.emplace_back("rising, never below", rising);
+    for (int rate : {8000, 44100, 48000})
+        for (const auto& [name, d] : cases)
+            EXPECT_EQ(SynthesizedLength(d, rate), Synthesize(d, rate).size()) << name << " @" << rate;
+    EXPECT_EQ(SynthesizedLength(Busy(), 100), 0u);  // an unsupported rate makes nothing
+}
+
 TEST(Synthesizer, DutySetsTheShareOfTheSquareSpentHigh) {
     for (float duty : {0.125f, 0.25f, 0.5f, 0.75f}) {
         SoundDefinition d = Tone(Waveform::Square, 100.0f, 0.5f);
