@@ -12,8 +12,7 @@ namespace benchwoods {
 
 enum class Goal { AtLeast, AtMost, None };
 
-inline void Figure(const std::string& name, double value, const char* unit, Goal goal = Goal::None,
-                   double target = 0) {
+inline void Figure(const std::string& name, double value, const char* unit, Goal goal = Goal::None, double target = 0) {
     const bool met = goal == Goal::None || (goal == Goal::AtLeast ? value >= target : value <= target);
     std::printf("%-58s %12.3f %-9s", name.c_str(), value, unit);
     if (goal != Goal::None)
@@ -33,7 +32,9 @@ struct Percentiles {
     explicit Percentiles(std::vector<double> times) {
         if (times.empty()) return;
         std::sort(times.begin(), times.end());
-        auto at = [&](double q) { return times[std::min(times.size() - 1, static_cast<std::size_t>(q * times.size()))]; };
+        auto at = [&](double q) {
+            return times[std::min(times.size() - 1, static_cast<std::size_t>(q * times.size()))];
+        };
         p50 = at(0.5);
         p99 = at(0.99);
         max = times.back();

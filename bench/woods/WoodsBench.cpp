@@ -95,8 +95,8 @@ void DrawnFlight() {
         const std::string label = threads == 1 ? "1 thread" : "all threads";
         Figure("woods drawn frame 540x960, " + label + ": mean", p.mean * 1e3, "ms");
         Figure("woods drawn frame 540x960, " + label + ": p99", p.p99 * 1e3, "ms");
-        Figure("woods drawn frame 540x960, " + label + ": allocations", f.allocationsPerFrame, "allocs",
-               Goal::AtMost, 0);
+        Figure("woods drawn frame 540x960, " + label + ": allocations", f.allocationsPerFrame, "allocs", Goal::AtMost,
+               0);
     }
 }
 
@@ -145,7 +145,8 @@ int RunChild(const std::vector<std::string>& args, std::string& output) {
         return -1;
     }
     char buf[4096];
-    for (ssize_t got; (got = read(pipeFds[0], buf, sizeof(buf))) > 0;) output.append(buf, static_cast<std::size_t>(got));
+    for (ssize_t got; (got = read(pipeFds[0], buf, sizeof(buf))) > 0;)
+        output.append(buf, static_cast<std::size_t>(got));
     close(pipeFds[0]);
     int status = 0;
     waitpid(pid, &status, 0);

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/render/sdl/PngWriter.h"
 #include "tests/engine/render/RenderFixture.h"
 
 using namespace testing_render;
@@ -220,6 +221,38 @@ TEST(SpriteDrawing, ScreenshotWritesTheLastFrameAsPng) {
     SDL_FreeSurface(png);
     std::filesystem::remove(file);
     EXPECT_FALSE(f.render->Screenshot("/no/such/dir/shot.png", error));
+}
+
+// Every pixel comes back as it went in, alpha included, from a picture whose rows are padded.
+TEST(SpriteDrawing, PngWriterKeepsEveryPixel) {
+    constexpr int kW = 37, kH = 23, kPitchWords = 40;
+    std::vector<uint32_t> pixels(kPitchWords * kH);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            pixels[static_cast<std::size_t>(y * kPitchWords + x)] = (static_cast<uint32_t>((x * 7 + y) % 256) << 24) |
+                                                                    (static_cast<uint32_t>(x * 11 % 256) << 16) |
+                                                                    (static_cast<uint32_t>(y * 13 % 256) << 8) |
+                                                                    static_cast<uint32_t>((x * y) % 256);
+    const auto file = std::filesystem::temp_directory_path() / ("mokiri-png-" + std::to_string(getpid()) + ".png");
+    std::string error;
+    ASSERT_TRUE(engine::WritePng(file, pixels.data(), kW, kH, kPitchWords * 4, error)) << error;
+    SDL_Surface* png = IMG_Load(file.string().c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+    ASSERT_EQ(argb->w, kW);
+    ASSERT_EQ(argb->h, kH);
+    int wrong = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            wrong += reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                       y * argb->pitch)[x] !=
+                     pixels[static_cast<std::size_t>(y * kPitchWords + x)];
+    EXPECT_EQ(wrong, 0);
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(png);
+    std::filesystem::remove(file);
+    EXPECT_FALSE(engine::WritePng("/no/such/dir/x.png", pixels.data(), kW, kH, kPitchWords * 4, error));
+    EXPECT_FALSE(error.empty());
 }
 
 TEST(SpriteDrawing, CamerasDrawInDepthOrderIntoTheirViewports) {
