@@ -32,6 +32,7 @@ MusicRenderQueue::~MusicRenderQueue() {
         stopping_ = true;
         jobs_.clear();
     }
+    abandon_.store(true, std::memory_order_relaxed);
     changed_.notify_all();
     if (worker_.joinable()) worker_.join();
 }
@@ -62,8 +63,8 @@ void MusicRenderQueue::Run() {
         jobs_.pop_front();
         busy_ = true;
         lock.unlock();
-        std::vector<std::int16_t> pcm = synth::RenderMusicPcm16(job.music, job.clip->SampleRate(),
-                                                                job.clip->Channels());
+        std::vector<std::int16_t> pcm = synth::RenderMusicPcm16(job.music, job.clip->SampleRate(), job.clip->Channels(),
+                                                                &abandon_);
         // A piece that renders to another length than its clip expects (which a valid
         // definition cannot) leaves the clip pending: silent rather than wrong.
         (void)job.clip->Fulfil(std::move(pcm));

@@ -12,8 +12,10 @@
 /// - Jobs run one at a time in the order they were added. The worker runs at the lowest
 ///   priority the system gives a thread (on Linux, nice 19), so on a single core it uses the
 ///   time the game leaves idle and barely slows the frames it shares the core with.
-/// - The destructor drops the jobs not started (their clips stay pending and silent) and waits
-///   for the one under way (tens of milliseconds at most).
+/// - The destructor drops the jobs not started (their clips stay pending and silent) and stops
+///   the one under way between a few dozen notes (its clip stays pending too), so going away
+///   never waits for a piece to finish.
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -51,6 +53,7 @@ private:
     std::deque<Job> jobs_;
     bool busy_ = false;
     bool stopping_ = false;
+    std::atomic<bool> abandon_{false};  // read by the render under way
     std::thread worker_;
 };
 

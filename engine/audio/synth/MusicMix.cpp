@@ -1,6 +1,7 @@
 #include "engine/audio/synth/MusicMix.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <utility>
 
@@ -36,8 +37,9 @@ void AddScaled(const float* __restrict samples, std::size_t count, float leftGai
 
 class WindowedMix {
 public:
-    explicit WindowedMix(const MixPlan& plan) : plan_(plan) {
+    WindowedMix(const MixPlan& plan, const std::atomic<bool>* stop) : plan_(plan), stop_(stop) {
         MakeNotes();
+        if (Stopped()) return;
         frames_ = plan.length;
         if (!plan.loop) {
             for (const MixPlan::Placement& p : plan.placements) {
@@ -55,7 +57,9 @@ public:
         std::vector<float> left(kWindowFrames);
         std::vector<float> right(kWindowFrames);
         std::vector<float> window(kWindowFrames * width);
+        if (Stopped()) return 0;
         for (std::size_t w = 0; w < windows_.size(); ++w) {
+            if (Stopped()) return 0;
             const std::size_t first = w * kWindowFrames;
             const std::size_t count = std::min(kWindowFrames, frames_ - first);
             std::fill(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(count), 0.0f);
@@ -112,11 +116,19 @@ private:
                 notes_[i] = next;
                 next += most[i];
             }
-            if (requests.empty()) continue;
-            const std::vector<std::size_t> made = voices[instrument].RenderNotes(requests, outputs);
-            for (std::size_t k = 0; k < made.size(); ++k) sizes_[byInstrument[instrument][k]] = made[k];
+            // A few dozen notes at a time, so that a stop is heard soon; the samples are the
+            // same however the notes are grouped.
+            for (std::size_t from = 0; from < requests.size(); from += kNotesBetweenStops) {
+                if (Stopped()) return;
+                const std::size_t count = std::min(kNotesBetweenStops, requests.size() - from);
+                const std::vector<std::size_t> made = voices[instrument].RenderNotes(
+                    std::span(requests).subspan(from, count), std::span(outputs).subspan(from, count));
+                for (std::size_t k = 0; k < made.size(); ++k) sizes_[byInstrument[instrument][from + k]] = made[k];
+            }
         }
     }
+
+    bool Stopped() const { return stop_ && stop_->load(std::memory_order_relaxed); }
 
     void Plan(const MixPlan::Placement& p) {
         const std::size_t size = sizes_[static_cast<std::size_t>(p.note)];
@@ -150,14 +162,17 @@ private:
     std::unique_ptr<float[]> arena_;
     std::vector<const float*> notes_;  // into arena_
     std::vector<std::size_t> sizes_;
+    const std::atomic<bool>* stop_;
+    static constexpr std::size_t kNotesBetweenStops = 32;
     std::size_t frames_ = 0;
     std::vector<std::vector<Run>> windows_;
 };
 
 }  // namespace
 
-std::size_t MixWindows(const MixPlan& plan, const std::function<void(std::span<const float>)>& sink) {
-    return WindowedMix(plan).Render(sink);
+std::size_t MixWindows(const MixPlan& plan, const std::function<void(std::span<const float>)>& sink,
+                       const std::atomic<bool>* stop) {
+    return WindowedMix(plan, stop).Render(sink);
 }
 
 }  // namespace engine::synth::detail

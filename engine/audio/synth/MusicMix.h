@@ -1,5 +1,6 @@
 #pragma once
 // How the music renderer turns a piece's notes into its mix. Internal to the synth.
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <span>
@@ -43,6 +44,9 @@ struct MixPlan {
 /// window is levelled and handed on, so minutes of music never sit in memory as floats. Each
 /// sample still receives its notes in the order of `placements`, so the sums are exactly those
 /// of adding whole notes one after another into one long buffer.
-std::size_t MixWindows(const MixPlan& plan, const std::function<void(std::span<const float>)>& sink);
+/// A `stop` that turns true ends the work soon (between a few dozen notes, or windows): then
+/// 0 is returned, whatever was handed on.
+std::size_t MixWindows(const MixPlan& plan, const std::function<void(std::span<const float>)>& sink,
+                       const std::atomic<bool>* stop = nullptr);
 
 }  // namespace engine::synth::detail

@@ -112,7 +112,8 @@ std::vector<float> RenderMusic(const MusicDefinition& music, int sampleRate, int
     return out;
 }
 
-std::vector<std::int16_t> RenderMusicPcm16(const MusicDefinition& music, int sampleRate, int channels) {
+std::vector<std::int16_t> RenderMusicPcm16(const MusicDefinition& music, int sampleRate, int channels,
+                                           const std::atomic<bool>* stop) {
     const std::optional<detail::MixPlan> plan = Plan(music, sampleRate, channels);
     if (!plan) return {};
     std::vector<std::int16_t> out;
@@ -121,11 +122,14 @@ std::vector<std::int16_t> RenderMusicPcm16(const MusicDefinition& music, int sam
     out.reserve(plan->length * static_cast<std::size_t>(channels));
     PreferHugePages(out.data(), out.capacity() * sizeof(std::int16_t));
     std::vector<std::int16_t> converted;
-    const std::size_t frames = detail::MixWindows(*plan, [&](std::span<const float> window) {
-        converted.resize(window.size());
-        ConvertToPcm16(window, converted.data());
-        out.insert(out.end(), converted.begin(), converted.end());
-    });
+    const std::size_t frames = detail::MixWindows(
+        *plan,
+        [&](std::span<const float> window) {
+            converted.resize(window.size());
+            ConvertToPcm16(window, converted.data());
+            out.insert(out.end(), converted.begin(), converted.end());
+        },
+        stop);
     out.resize(frames * static_cast<std::size_t>(channels));
     return out;
 }

@@ -12,6 +12,7 @@
 /// - Deterministic. Notes referring to a missing instrument or pattern are skipped; a channel
 ///   count other than 1 or 2, a sample rate outside [kMinSampleRate, kMaxSampleRate] or an
 ///   empty order gives an empty vector. Never throws except std::bad_alloc.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -34,7 +35,8 @@ std::size_t MusicFrames(const MusicDefinition& music, int sampleRate = kDefaultS
 
 /// RenderMusic's samples converted to 16 bits as ConvertToPcm16 does, made without ever holding
 /// the whole piece in floats: what the clip library loads. The same contract otherwise.
+/// A `stop` that turns true (another thread's) gives up soon with an empty vector.
 std::vector<std::int16_t> RenderMusicPcm16(const MusicDefinition& music, int sampleRate = kDefaultSampleRate,
-                                           int channels = 2);
+                                           int channels = 2, const std::atomic<bool>* stop = nullptr);
 
 }  // namespace engine::synth

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
 
@@ -144,6 +145,21 @@ TEST(MusicRenderer, NonLoopingClipRingsOutAfterTheLastBar) {
     // The pad's 0.4 s release is the longest tail.
     EXPECT_NEAR(static_cast<double>(mono.size()) / kRate, 4.0 + 0.4, 0.01);
     EXPECT_LT(std::fabs(mono.back()), 0.01f);
+}
+
+// A run that hears nothing knows its pieces' lengths without rendering them; a render asked to
+// stop (the game going away) gives up with nothing rather than finishing.
+TEST(MusicRenderer, LengthWithoutRenderingAndAStopGivesUp) {
+    for (bool loop : {true, false}) {
+        const MusicDefinition music = Parse(Song(R"(["a", "a"])", loop));
+        for (int channels : {1, 2})
+            EXPECT_EQ(MusicFrames(music, kRate, channels) * static_cast<std::size_t>(channels),
+                      RenderMusic(music, kRate, channels).size())
+                << "loop " << loop << ", channels " << channels;
+        const std::atomic<bool> stop{true}, go{false};
+        EXPECT_TRUE(RenderMusicPcm16(music, kRate, 2, &stop).empty());
+        EXPECT_EQ(RenderMusicPcm16(music, kRate, 2, &go), RenderMusicPcm16(music, kRate, 2));
+    }
 }
 
 TEST(MusicRenderer, LoopSeamIsAsSmoothAsTheMusicAroundIt) {
