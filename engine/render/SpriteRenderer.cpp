@@ -38,8 +38,9 @@ const SpriteInfo* SpriteRenderer::Info() const {
     return info_;
 }
 
-Vec2 SpriteRenderer::DrawSize() const {
-    const SpriteInfo* info = Info();
+Vec2 SpriteRenderer::DrawSize() const { return DrawSize(Info()); }
+
+Vec2 SpriteRenderer::DrawSize(const SpriteInfo* info) const {
     const Vec2 nominal = info ? info->WorldSize() : Vec2{1, 1};
     const float aspect = info ? info->Aspect() : 1.0f;
     if (size.x != 0 && size.y != 0) return size;
@@ -72,7 +73,7 @@ bool SpriteRenderer::Bounds(Rect& out) const {
     boundsInfo_ = info;
     boundsGeneration_ = infoGeneration_;
     boundsSize_ = size;
-    const Vec2 s = DrawSize() * 0.5f;
+    const Vec2 s = DrawSize(info) * 0.5f;
     const Affine& m = o.World();
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
     for (Vec3 c : {Vec3{-s.x, -s.y, 0}, Vec3{s.x, -s.y, 0}, Vec3{s.x, s.y, 0}, Vec3{-s.x, s.y, 0}}) {

@@ -29,6 +29,7 @@ public:
     void Draw(FrameBuilder& out, const Camera& camera) override;
 
 private:
+    Vec2 DrawSize(const SpriteInfo* info) const;
     Vec2 TileSize(Vec2 drawSize) const;
     /// The catalogue entry of `sprite`, looked up again only when the id or catalogue changed.
     const SpriteInfo* Info() const;
