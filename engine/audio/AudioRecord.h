@@ -31,7 +31,9 @@ class AudioRecord {
 public:
     static constexpr std::size_t kDefaultCapacity = 4096;
 
-    explicit AudioRecord(std::size_t capacity = kDefaultCapacity) : capacity_(capacity ? capacity : 1) {}
+    /// Every slot is made here, with room for the usual names, so that recording a sound during
+    /// play allocates nothing.
+    explicit AudioRecord(std::size_t capacity = kDefaultCapacity);
 
     void Add(std::int64_t frame, std::string_view source, std::string_view clip, AudioEventKind kind);
     std::vector<AudioEvent> Events() const;
@@ -39,8 +41,9 @@ public:
     void Clear();
 
 private:
-    std::vector<AudioEvent> ring_;
+    std::vector<AudioEvent> ring_;  // capacity_ slots, the first size_ of them used
     std::size_t capacity_;
+    std::size_t size_ = 0;
     std::size_t next_ = 0;  // where the next event goes once the ring is full
     std::size_t total_ = 0;
 };
