@@ -70,9 +70,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The base versions do nothing and note so: the frame then passes that component by.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
+    virtual void FixedUpdate() { noFixedUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -99,7 +100,10 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool destroying_ = false;
     bool registered_ = false;  // in the engine's update list
-    uint32_t castIndex_ = 0;   // of its C++ type, for ComponentCast (0: not yet known)
+    bool noUpdate_ = false;    // its class has no Update of its own (found on the first call)
+    bool noLateUpdate_ = false;
+    bool noFixedUpdate_ = false;
+    uint32_t castIndex_ = 0;  // of its C++ type, for ComponentCast (0: not yet known)
 };
 
 /// `c` as a T, or null: dynamic_cast's answer, asked once per C++ type of component and kept,

@@ -79,7 +79,8 @@ void Engine::Step(double realSeconds) {
     const std::size_t count = components_.size();  // 4: objects made now join the next pass
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enabled_ && !c->destroying_ && c->owner_->activeInHierarchy_) c->Update();
+        if (c && !c->noUpdate_ && c->started_ && c->enabled_ && !c->destroying_ && c->owner_->activeInHierarchy_)
+            c->Update();
     }
     scheduler.RunDueInvokes(clock);  // 5
     scheduler.RunDueRoutines(clock);
@@ -87,7 +88,8 @@ void Engine::Step(double realSeconds) {
     const std::size_t lateCount = components_.size();      // 7
     for (std::size_t i = 0; i < lateCount; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enabled_ && !c->destroying_ && c->owner_->activeInHierarchy_) c->LateUpdate();
+        if (c && !c->noLateUpdate_ && c->started_ && c->enabled_ && !c->destroying_ && c->owner_->activeInHierarchy_)
+            c->LateUpdate();
     }
     RunDestroys();                             // 8
     for (auto* s : systems_) s->Visibility();  // 9
@@ -120,7 +122,9 @@ void Engine::RunPhysics() {
         const std::size_t count = components_.size();
         for (std::size_t i = 0; i < count; ++i) {
             Component* c = components_[i];
-            if (c && c->started_ && c->enabled_ && !c->destroying_ && c->owner_->activeInHierarchy_) c->FixedUpdate();
+            if (c && !c->noFixedUpdate_ && c->started_ && c->enabled_ && !c->destroying_ &&
+                c->owner_->activeInHierarchy_)
+                c->FixedUpdate();
         }
         inFixedStep_ = false;
         for (auto* s : systems_) s->PhysicsStep(static_cast<float>(step));
