@@ -48,8 +48,7 @@ TextureId SpriteCache::Texture(std::string_view id, float pixelWidth, float pixe
     const float major = wide ? std::max(std::fabs(pixelWidth), std::fabs(pixelHeight) * aspect)
                              : std::max(std::fabs(pixelHeight), std::fabs(pixelWidth) / aspect);
     const int bucket = Bucket(major);
-    auto key = std::make_pair(std::string(id), bucket);
-    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    if (auto it = textures_.find(std::make_pair(id, bucket)); it != textures_.end()) return it->second;
 
     const int size = BucketPixels(bucket);
     const int w = wide ? size : std::max(1, static_cast<int>(std::lround(size * aspect)));
@@ -58,7 +57,7 @@ TextureId SpriteCache::Texture(std::string_view id, float pixelWidth, float pixe
     ++rasterisations_;
     const TextureId texture = backend_.CreateSpriteTexture(info->file, w, h, error);
     if (!texture) Log("Sprite: cannot rasterise '", id, "' at ", w, "x", h, ": ", error);
-    textures_.emplace(std::move(key), texture);  // a failure is remembered too: no retry per frame
+    textures_.emplace(std::make_pair(std::string(id), bucket), texture);  // a failure is remembered too
     return texture;
 }
 

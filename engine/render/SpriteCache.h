@@ -43,7 +43,17 @@ public:
 private:
     SpriteCatalog& catalog_;
     RenderBackend& backend_;
-    std::map<std::pair<std::string, int>, TextureId, std::less<>> textures_;
+    // By sprite id, then size bucket; found by a string_view, so a frame's lookups allocate
+    // nothing.
+    struct KeyLess {
+        using is_transparent = void;
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const {
+            const std::string_view x(a.first), y(b.first);
+            return x != y ? x < y : a.second < b.second;
+        }
+    };
+    std::map<std::pair<std::string, int>, TextureId, KeyLess> textures_;
     uint64_t rasterisations_ = 0;
     TextureId dot_ = 0;
     bool dotMade_ = false;
