@@ -13,6 +13,11 @@ namespace benchwoods {
 enum class Goal { AtLeast, AtMost, None };
 
 inline void Figure(const std::string& name, double value, const char* unit, Goal goal = Goal::None, double target = 0) {
+    if (value < 0) {  // a part that could not be measured (its reason went to stderr)
+        std::printf("%-58s %12s %-9s goal not measured          FALLS SHORT\n", name.c_str(), "-", unit);
+        std::fflush(stdout);
+        return;
+    }
     const bool met = goal == Goal::None || (goal == Goal::AtLeast ? value >= target : value <= target);
     std::printf("%-58s %12.3f %-9s", name.c_str(), value, unit);
     if (goal != Goal::None)

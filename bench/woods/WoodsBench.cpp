@@ -10,6 +10,7 @@
 // `bench_woods` runs everything; `bench_woods NAME...` runs the parts named (flight, drawn,
 // busy, launch, loads, memory, scaling). The memory and launch parts start this program again
 // (`--child ...`) so that each measures a fresh process.
+#include <fcntl.h>
 #include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -133,6 +134,8 @@ int RunChild(const std::vector<std::string>& args, std::string& output) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    // The sound library's complaints about a machine without a sound card are not figures.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     char exe[4096];
     const ssize_t n = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
