@@ -16,7 +16,7 @@ namespace app {
 int RunApp(const AppOptions& options, std::ostream& out, std::ostream& err, Frontend* frontend = nullptr);
 
 /// `mokiri --validate`: loads and checks all content; prints the problems (exit 1) or
-/// "content OK: N scenes, M templates" (exit 0).
+/// "content OK: N scenes, M templates, ..." (exit 0).
 int ValidateContent(const AppOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace app

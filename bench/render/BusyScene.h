@@ -40,6 +40,9 @@ struct BusyScene {
         engine::Random::Visual().Seed(11);  // particles the same in every process
         engine.NewEmptyScene("Bench");
         engine.input.SetScreenSize({540, 960});
+        engine::LayerRules layers;
+        layers.sortingLayers = {"default", "enemyShots", "plane"};
+        engine.SetLayers(layers);
         std::string error;
         backend = own ? std::move(own) : engine::SdlBackend::CreateOffscreen(540, 960, error);
         if (!backend) throw std::runtime_error(error);

@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 const Register<Animation> kRegister = Register<Animation>("Animation")
-                                          .Field("clips", &Animation::clips)
+                                          .Field("clips", &Animation::clips, NameKind::Clip)
                                           .Field("defaultClip", &Animation::defaultClip)
                                           .Field("playAutomatically", &Animation::playAutomatically)
                                           .Field<std::string>("updateMode", &Animation::updateMode)

@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 const Register<Animator> kRegister = Register<Animator>("Animator")
-                                         .Field("controller", &Animator::controller)
+                                         .Field("controller", &Animator::controller, NameKind::Controller)
                                          .Field("speed", &Animator::speed)
                                          .Field("keepStateOnDisable", &Animator::keepStateOnDisable)
                                          .Field<std::string>("updateMode", &Animator::updateMode)

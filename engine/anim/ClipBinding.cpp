@@ -40,14 +40,18 @@ void ClipBinding::Unbind() {
 }
 
 void ClipBinding::Bind(const Clip& clip, GameObject& root, const AnimationPlayer& player) {
+    const std::string where = player.Label() + ": clip '" + clip.resourcePath + "'";
+    Bind(clip, root, [&](const std::string& line) { Log(where, ": ", line); });
+}
+
+void ClipBinding::Bind(const Clip& clip, GameObject& root, const std::function<void(const std::string&)>& problem) {
     Unbind();
     clip_ = &clip;
-    const std::string where = player.Label() + ": clip '" + clip.resourcePath + "'";
     std::vector<std::string> reported;  // one line per missing thing, however many curves name it
     auto report = [&](const std::string& key, const std::string& line) {
         if (std::find(reported.begin(), reported.end(), key) != reported.end()) return;
         reported.push_back(key);
-        Log(where, ": ", line);
+        problem(line);
     };
 
     std::vector<Target> transforms, actives;

@@ -4,6 +4,8 @@
 // per-frame path then does no name lookup and no allocation; a Ref guards each target, so a
 // child or component destroyed since is skipped, never written.
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +26,8 @@ public:
     /// argument) is logged here, once, naming `player`, the clip and the target; the curve or
     /// receiver is then left out.
     void Bind(const Clip& clip, GameObject& root, const AnimationPlayer& player);
+    /// The same, with each problem handed to `problem` instead of the log (content checks).
+    void Bind(const Clip& clip, GameObject& root, const std::function<void(const std::string&)>& problem);
     bool Bound() const { return clip_ != nullptr; }
     const Clip* BoundClip() const { return clip_; }
     void Unbind();

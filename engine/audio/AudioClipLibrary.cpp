@@ -16,17 +16,8 @@ namespace engine {
 
 namespace {
 
-// A recorded file stands in for a definition of the same name, so music can be swapped for a
-// recording without touching the scenes that name it.
-constexpr const char* kRecordedExtensions[] = {".wav", ".ogg"};
-
 bool EndsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
-}
-
-bool IsFile(const std::filesystem::path& file) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(file, ec);
 }
 
 bool ReadAll(const std::filesystem::path& file, std::vector<std::uint8_t>& out) {
@@ -66,7 +57,7 @@ ClipPtr AudioClipLibrary::Load(std::string_view resourcePath, std::string& error
         if (auto known = byFile_.find(file); known != byFile_.end()) {
             entry = known->second;
         } else {
-            entry = MakeFromFile(file, resourcePath);
+            entry = MakeFromFile(file, resourcePath, true);
             byFile_.emplace(file, entry);
         }
     }
@@ -76,24 +67,9 @@ ClipPtr AudioClipLibrary::Load(std::string_view resourcePath, std::string& error
 }
 
 bool AudioClipLibrary::Locate(std::string_view resourcePath, std::string& relativeFile, std::string& error) const {
-    auto named = paths_.RelativeFile(resourcePath, ResourceKind::Sound, error);
-    if (!named) return false;
-    std::vector<std::string> candidates{*named};
-    // The path named its own extension when nothing was appended to it.
-    const bool extensionGiven = named->size() == std::string_view("sounds/").size() + resourcePath.size();
-    if (!extensionGiven) {
-        const std::string stem = named->substr(0, named->size() - std::string_view(".json").size());
-        for (const char* ext : kRecordedExtensions) candidates.push_back(stem + ext);
-    }
-    for (const std::string& c : candidates) {
-        if (IsFile(paths_.Root() / c)) {
-            relativeFile = c;
-            return true;
-        }
-    }
-    error = "sound '" + std::string(resourcePath) + "' not found: " + paths_.DisplayName(*named) + " does not exist";
-    if (!extensionGiven) error += " (nor a .wav or .ogg of that name)";
-    return false;
+    auto found = paths_.FindFile(resourcePath, ResourceKind::Sound, error);
+    if (found) relativeFile = std::move(*found);
+    return found.has_value();
 }
 
 std::shared_ptr<AudioClip> AudioClipLibrary::MakeMusic(std::string name, synth::MusicDefinition music,
@@ -119,8 +95,15 @@ std::shared_ptr<AudioClip> AudioClipLibrary::MakeMusic(std::string name, synth::
     return AudioClip::Create(std::move(name), sampleRate_, 2, synth::RenderMusicPcm16(music, sampleRate_, 2), reason);
 }
 
-AudioClipLibrary::Entry AudioClipLibrary::MakeFromFile(const std::string& relativeFile,
-                                                       std::string_view resourcePath) const {
+bool AudioClipLibrary::Check(std::string_view resourcePath, std::string& error) const {
+    std::string file;
+    if (!Locate(resourcePath, file, error)) return false;
+    error = MakeFromFile(file, resourcePath, false).error;
+    return error.empty();
+}
+
+AudioClipLibrary::Entry AudioClipLibrary::MakeFromFile(const std::string& relativeFile, std::string_view resourcePath,
+                                                       bool makeSamples) const {
     Entry entry;
     const std::string shown = paths_.DisplayName(relativeFile);
     std::vector<std::uint8_t> bytes;
@@ -135,10 +118,15 @@ AudioClipLibrary::Entry AudioClipLibrary::MakeFromFile(const std::string& relati
         if (IsMusic(text)) {
             auto music = synth::ParseMusicDefinition(text, shown);
             if (!music) return Entry{nullptr, music.Error().ToString()};
+            if (!makeSamples)
+                return Entry{nullptr, synth::PassFrames(music.Value(), sampleRate_) > 0
+                                          ? std::string()
+                                          : shown + ": the piece renders to no samples"};
             entry.clip = MakeMusic(std::move(name), std::move(music).Value(), reason);
         } else {
             auto sound = synth::ParseSoundDefinition(text, shown);
             if (!sound) return Entry{nullptr, sound.Error().ToString()};
+            if (!makeSamples) return entry;
             if (prepareSamples_) {
                 const std::vector<float> pcm = synth::Synthesize(sound.Value(), sampleRate_);
                 entry.clip = AudioClip::FromFloat(std::move(name), sampleRate_, 1, pcm, reason);

@@ -51,6 +51,10 @@ public:
     /// The same, with the reason handed back instead of logged (cached like Load).
     ClipPtr Load(std::string_view resourcePath, std::string& error);
 
+    /// Reads and checks the sound as Load would, without making its samples (content checks):
+    /// true, or false with the reason Load would give. Nothing is cached.
+    bool Check(std::string_view resourcePath, std::string& error) const;
+
     void SetDecoder(Decoder decoder) { decoder_ = std::move(decoder); }
     /// Looping music at least this long a pass renders in the background (default 8 s; infinity
     /// makes every clip in Load(), as tools that want finished clips at once may prefer).
@@ -75,7 +79,7 @@ private:
 
     /// The file (relative to the root) that holds `resourcePath`, or false with `error` set.
     bool Locate(std::string_view resourcePath, std::string& relativeFile, std::string& error) const;
-    Entry MakeFromFile(const std::string& relativeFile, std::string_view resourcePath) const;
+    Entry MakeFromFile(const std::string& relativeFile, std::string_view resourcePath, bool makeSamples) const;
     std::shared_ptr<AudioClip> MakeMusic(std::string name, synth::MusicDefinition music, std::string& reason) const;
 
     ContentPaths paths_;

@@ -12,7 +12,7 @@
 namespace engine {
 
 const Register<AudioSource> AudioSource::kRegister = Register<AudioSource>("AudioSource")
-                                                         .Field("clip", &AudioSource::clipPath_)
+                                                         .Field("clip", &AudioSource::clipPath_, NameKind::Sound)
                                                          .Field("volume", &AudioSource::volume_)
                                                          .Field("loop", &AudioSource::loop_)
                                                          .Field("playOnAwake", &AudioSource::playOnAwake_)

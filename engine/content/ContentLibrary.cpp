@@ -63,7 +63,10 @@ std::vector<std::string> ListNames(const std::filesystem::path& folder, std::str
 
 }  // namespace
 
-ContentLibrary::ContentLibrary(std::filesystem::path root) : paths_(std::move(root)) { ReadBuildList(); }
+ContentLibrary::ContentLibrary(std::filesystem::path root) : paths_(std::move(root)) {
+    ReadBuildList();
+    ReadLayers();
+}
 
 ContentLibrary::~ContentLibrary() = default;
 
@@ -129,6 +132,7 @@ ContentLibrary::TemplateEntry& ContentLibrary::LoadTemplate(std::string_view res
             loading_.emplace_back(resourcePath);
             content::SpecParser parser(
                 file, [this](std::string_view p, std::string& e) { return TemplateFor(p, e); }, entry->errors);
+            parser.SetNameCheck([this](NameKind k, std::string_view n) { return CheckName(k, n); });
             const bool ok = parser.ParseTemplate(doc, *parsed);
             loading_.pop_back();
             if (ok) entry->parsed = std::move(parsed);
@@ -200,6 +204,7 @@ const ContentLibrary::SceneEntry& ContentLibrary::LoadSceneSpec(std::string_view
             auto parsed = std::make_shared<SceneSpec>();
             content::SpecParser parser(
                 entry->file, [this](std::string_view p, std::string& e) { return TemplateFor(p, e); }, entry->errors);
+            parser.SetNameCheck([this](NameKind k, std::string_view n) { return CheckName(k, n); });
             if (parser.ParseScene(doc, *parsed)) entry->parsed = std::move(parsed);
         }
     }
@@ -209,10 +214,8 @@ const ContentLibrary::SceneEntry& ContentLibrary::LoadSceneSpec(std::string_view
 
 std::vector<std::unique_ptr<GameObject>> ContentLibrary::BuildScene(const SceneEntry& entry,
                                                                     std::vector<std::string>& errors) {
-    if (!entry.parsed) {
-        errors.insert(errors.end(), entry.errors.begin(), entry.errors.end());
-        return {};
-    }
+    errors.insert(errors.end(), entry.errors.begin(), entry.errors.end());
+    if (!entry.parsed) return {};
     content::SpecBuilder builder(errors);
     return builder.BuildScene(*entry.parsed);
 }
@@ -246,7 +249,7 @@ bool ContentLibrary::LoadText(std::string_view name, pugi::xml_document& out, st
 
 // -------------------------------------------------------------------------------- checking
 
-std::vector<std::string> ContentLibrary::ValidateAll() {
+std::vector<std::string> ContentLibrary::ValidateAll(const BuiltVisitor& visit) {
     std::vector<std::string> problems;
     std::error_code ec;
     if (!std::filesystem::is_directory(paths_.Root(), ec)) {
@@ -254,6 +257,10 @@ std::vector<std::string> ContentLibrary::ValidateAll() {
         return problems;
     }
     if (!buildListError_.empty()) problems.push_back(buildListError_);
+    if (!layersDeclared_)
+        problems.push_back(paths_.DisplayName(kLayersFile) +
+                           ": the file does not exist (it lists the sorting layers, layers and tags content may use)");
+    problems.insert(problems.end(), layerErrors_.begin(), layerErrors_.end());
     for (std::size_t i = 0; i < buildList_.size(); ++i) {
         std::string error;
         auto file = paths_.Resolve(buildList_[i], ResourceKind::Scene, error);
@@ -262,13 +269,26 @@ std::vector<std::string> ContentLibrary::ValidateAll() {
                                            "scene '" + buildList_[i] + "' has no file " +
                                                paths_.DisplayName("scenes/" + buildList_[i] + ".json")));
     }
-    for (const std::string& name : ListNames(paths_.Root() / "scenes", ".json"))
-        BuildScene(LoadSceneSpec(name), problems);
+    for (const std::string& name : ListNames(paths_.Root() / "scenes", ".json")) {
+        const SceneEntry& entry = LoadSceneSpec(name);
+        std::vector<std::unique_ptr<GameObject>> roots = BuildScene(entry, problems);
+        if (visit)
+            for (auto& root : roots) visit(entry.file, *root);
+    }
     for (const std::string& path : ListNames(paths_.Root() / "resources", ".json")) {
         TemplateEntry& entry = LoadTemplate(path);
         if (entry.parsed && entry.errors.empty() && !entry.built) {
             std::string error;
             Instantiate(path, error);
+        }
+        std::string error;
+        auto file = paths_.RelativeFile(path, ResourceKind::Template, error);
+        if (visit && entry.parsed && file) {
+            // Also a template that would not spawn: what it holds can still be checked.
+            std::vector<std::string> again;  // the entry has them already
+            content::SpecBuilder builder(again);
+            if (std::unique_ptr<GameObject> root = builder.BuildTemplate(*entry.parsed))
+                visit(paths_.DisplayName(*file), *root);
         }
         problems.insert(problems.end(), entry.errors.begin(), entry.errors.end());
     }

@@ -6,7 +6,8 @@
 /// Contract:
 /// - Nothing throws out of this class. Every failure is a message naming the file, the JSON
 ///   pointer (or line and column, for syntax) and the reason.
-/// - Every name in a document (component types, fields, templates, object paths) is resolved
+/// - Every name in a document (component types, fields, templates, object paths, tags, layers,
+///   sorting layers, and the sprites, sounds, clips and controllers that fields name) is resolved
 ///   when the document loads; an unknown name is a load error, never a silent no-op later.
 /// - Each scene and template file is parsed once and kept in its parsed form; building objects
 ///   from it again does not read or parse JSON. Edits on disk are seen by a new library.
@@ -15,6 +16,7 @@
 /// - Single-threaded, like the engine.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,6 +26,7 @@
 
 #include "engine/content/ContentPaths.h"
 #include "engine/core/ContentSource.h"
+#include "engine/reflect/NameKind.h"
 
 namespace pugi {
 class xml_document;
@@ -36,10 +39,15 @@ struct ObjectSpec;
 struct SceneSpec;
 }  // namespace content
 
+/// The file of the game's sorting layers, layers and tags, beside build.json.
+inline constexpr const char* kLayersFile = "layers.json";
+
 class ContentLibrary final : public ContentSource {
 public:
-    /// Reads `root`/build.json now. A missing or broken build list leaves the list empty and is
-    /// reported by BuildListError() and ValidateAll().
+    /// Reads `root`/build.json and `root`/layers.json now. A missing or broken build list leaves
+    /// the list empty and is reported by BuildListError() and ValidateAll(). Without layers.json
+    /// only the default tag, layer and sorting layer are known, and names of those kinds are not
+    /// checked at load (ValidateAll reports the missing file).
     explicit ContentLibrary(std::filesystem::path root);
     ~ContentLibrary() override;
     ContentLibrary(const ContentLibrary&) = delete;
@@ -51,14 +59,25 @@ public:
     bool PrepareScene(std::string_view name, PreparedScene& out, std::string& error) override;
     std::unique_ptr<GameObject> Instantiate(std::string_view resourcePath, std::string& error) override;
     bool HasResource(std::string_view resourcePath) const override;
+    LayerRules Layers() const override { return layers_; }
 
     /// Empty when build.json was read without problems.
     const std::string& BuildListError() const { return buildListError_; }
 
+    /// Null when the thing `name` names exists in this content, else the reason it does not.
+    /// Kinds that live inside clips, controllers or the component registry (clip names, states,
+    /// parameters, operations) are left to engine::ValidateContent and pass here. An empty
+    /// resource name passes: a field may name nothing.
+    std::optional<std::string> CheckName(NameKind kind, std::string_view name) const;
+
+    /// Receives every object tree ValidateAll builds, with the file it was built from.
+    using BuiltVisitor = std::function<void(const std::string& file, GameObject& root)>;
+
     /// Loads and builds every scene file (listed in the build or not), every template under
-    /// resources/ and every text table under texts/, and returns every problem found, in a
-    /// stable order. Empty means all content is sound.
-    std::vector<std::string> ValidateAll();
+    /// resources/ and every text table under texts/, and returns every problem found (layers.json's
+    /// too), in a stable order. Empty means all content is sound. `visit` sees each built tree
+    /// before it is dropped.
+    std::vector<std::string> ValidateAll(const BuiltVisitor& visit = {});
 
     /// Loads texts/NAME.xml. False with `error` naming the file, the byte offset (and line and
     /// column) and the parser's reason.
@@ -82,6 +101,7 @@ private:
     struct SceneEntry;
 
     void ReadBuildList();
+    void ReadLayers();
     TemplateEntry& LoadTemplate(std::string_view resourcePath);
     std::shared_ptr<const content::ObjectSpec> TemplateFor(std::string_view resourcePath, std::string& error);
     const SceneEntry& LoadSceneSpec(std::string_view name);
@@ -90,6 +110,10 @@ private:
     ContentPaths paths_;
     std::vector<std::string> buildList_;
     std::string buildListError_;
+    LayerRules layers_;
+    bool layersDeclared_ = false;
+    std::vector<std::string> layerErrors_;
+    mutable std::map<std::string, std::optional<std::string>, std::less<>> files_;  // CheckName's answers
     std::map<std::string, std::unique_ptr<TemplateEntry>, std::less<>> templates_;
     std::map<std::string, std::unique_ptr<SceneEntry>, std::less<>> scenes_;
     std::vector<std::string> loading_;  // templates being parsed, outermost first: finds cycles

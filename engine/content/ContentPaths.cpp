@@ -1,6 +1,9 @@
 #include "engine/content/ContentPaths.h"
 
 #include <array>
+#include <cstring>
+#include <system_error>
+#include <vector>
 
 namespace engine {
 
@@ -17,12 +20,13 @@ struct KindInfo {
 
 // Scene, template and text names never carry an extension, so "Bullets/Bullet" and
 // "Bullets/Bullet.json" cannot become two cache entries for one file.
-constexpr std::array<KindInfo, 7> kKinds{{
+constexpr std::array<KindInfo, 8> kKinds{{
     {ResourceKind::Scene, "scene", "scenes", ".json", {}},
     {ResourceKind::Template, "template", "resources", ".json", {}},
     {ResourceKind::Sprite, "sprite", "sprites", ".svg", {".svg", ".png", nullptr}},
     {ResourceKind::Sound, "sound", "sounds", ".json", {".json", ".wav", ".ogg"}},
     {ResourceKind::Clip, "clip", "clips", ".json", {".json", nullptr, nullptr}},
+    {ResourceKind::Animator, "animator controller", "animators", ".json", {".json", nullptr, nullptr}},
     {ResourceKind::Text, "text", "texts", ".xml", {}},
     {ResourceKind::File, "file", "", "", {}},
 }};
@@ -89,6 +93,29 @@ std::optional<std::filesystem::path> ContentPaths::Resolve(std::string_view reso
     auto relative = RelativeFile(resourcePath, kind, error);
     if (!relative) return std::nullopt;
     return root_ / *relative;
+}
+
+std::optional<std::string> ContentPaths::FindFile(std::string_view resourcePath, ResourceKind kind,
+                                                  std::string& error) const {
+    auto named = RelativeFile(resourcePath, kind, error);
+    if (!named) return std::nullopt;
+    std::vector<std::string> candidates{*named};
+    // A recorded sound stands in for a definition of the same name, so music can be swapped for
+    // a recording without touching what names it.
+    const bool extensionGiven = named->size() == std::strlen(InfoOf(kind).folder) + 1 + resourcePath.size();
+    const bool recordings = kind == ResourceKind::Sound && !extensionGiven;
+    if (recordings) {
+        const std::string stem = named->substr(0, named->size() - std::string_view(".json").size());
+        for (const char* ext : {".wav", ".ogg"}) candidates.push_back(stem + ext);
+    }
+    for (const std::string& c : candidates) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(root_ / c, ec)) return c;
+    }
+    error = std::string(InfoOf(kind).name) + " '" + std::string(resourcePath) + "' not found: " + DisplayName(*named) +
+            " does not exist";
+    if (recordings) error += " (nor a .wav or .ogg of that name)";
+    return std::nullopt;
 }
 
 std::string ContentPaths::DisplayName(std::string_view relativeFile) const {

@@ -16,6 +16,7 @@ enum class ResourceKind {
     Sprite,    // sprites/PATH.svg
     Sound,     // sounds/PATH.json, or .wav / .ogg when the path says so
     Clip,      // clips/PATH.json
+    Animator,  // animators/PATH.json
     Text,      // texts/NAME.xml
     File,      // PATH as written, relative to the root ("sprites/plane/body.svg")
 };
@@ -36,6 +37,10 @@ public:
                                                  std::string& error) const;
     /// The same, relative to the root with forward slashes ("resources/Bullets/Bullet.json").
     std::optional<std::string> RelativeFile(std::string_view resourcePath, ResourceKind kind, std::string& error) const;
+    /// The file (relative to the root) that holds `resourcePath` and exists, or nullopt with
+    /// `error` saying which file is missing. A sound named without an extension is a definition
+    /// (.json), else a recording of that name (.wav, then .ogg).
+    std::optional<std::string> FindFile(std::string_view resourcePath, ResourceKind kind, std::string& error) const;
 
     /// How a file under the root is named in messages: the root folder's own name, then the
     /// path inside it ("content/scenes/Woods.json").

@@ -34,6 +34,20 @@ void SpecParser::Fail(const std::string& pointer, const std::string& reason) {
     errors_.push_back(FormatError(*file_, pointer, reason));
 }
 
+void SpecParser::CheckName(NameKind kind, const Json& value, const std::string& pointer) {
+    if (kind == NameKind::None || !names_) return;
+    // A field of names may hold a list of them; a value of the wrong type is its reader's to report.
+    if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i) CheckName(kind, value[i], PointerChild(pointer, i));
+        return;
+    }
+    if (!value.is_string()) return;
+    // A name that names nothing does not stop the document from being read: the document still
+    // fails to load, but content checks can go on looking inside it.
+    if (auto unknown = names_(kind, value.get<std::string>()))
+        errors_.push_back(FormatError(*file_, pointer, *unknown));
+}
+
 bool SpecParser::ParseScene(const Json& document, SceneSpec& out) {
     sceneDocument_ = true;
     failed_ = false;
@@ -117,9 +131,11 @@ bool SpecParser::ParseObject(const Json& j, const std::string& pointer, int dept
     for (const char* key : {"tag", "layer"}) {
         auto s = j.find(key);
         if (s == j.end()) continue;
-        if (s->is_string())
-            (std::string_view(key) == "tag" ? out.tag : out.layer) = s->get<std::string>();
-        else
+        if (s->is_string()) {
+            const bool tag = std::string_view(key) == "tag";
+            (tag ? out.tag : out.layer) = s->get<std::string>();
+            CheckName(tag ? NameKind::Tag : NameKind::Layer, *s, PointerChild(pointer, key));
+        } else
             Fail(PointerChild(pointer, key), std::string("expected a string, found ") + JsonKindName(*s));
     }
     ParseTransform(j, pointer, out);
@@ -264,6 +280,7 @@ void SpecParser::ParseFields(const Json& j, const std::string& pointer, int dept
             Fail(fp, "unknown field " + Quoted(key) + " of component type " + Quoted(type.name));
             continue;
         }
+        CheckName(field->names, value, fp);
         FieldSpec f{field, value, Origin{file_, fp}, sceneDocument_ ? RefScope{true, 0} : RefScope{false, depth}};
         auto same = std::find_if(parsed.fields.begin(), parsed.fields.end(),
                                  [field](const FieldSpec& s) { return s.field == field; });

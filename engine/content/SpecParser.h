@@ -5,11 +5,13 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/content/ObjectSpec.h"
+#include "engine/reflect/NameKind.h"
 
 namespace engine {
 struct TypeInfo;
@@ -19,6 +21,8 @@ namespace engine::content {
 
 /// The parsed template at a resource path, or null with `error` set (missing, broken, a cycle).
 using TemplateLookup = std::function<std::shared_ptr<const ObjectSpec>(std::string_view path, std::string& error)>;
+/// Null when a name of that kind exists, else the reason it does not.
+using NameCheck = std::function<std::optional<std::string>(NameKind kind, std::string_view name)>;
 
 class SpecParser {
 public:
@@ -27,6 +31,11 @@ public:
 
     /// Problems are appended to `errors`, each naming `file`, the JSON pointer and the reason.
     SpecParser(std::string file, TemplateLookup templates, std::vector<std::string>& errors);
+
+    /// Tags, layers and the names that fields hold (NameKind) are checked with `check` from now on.
+    /// A name that names nothing is reported but leaves the parse successful: the caller refuses
+    /// to build a document that has any problem.
+    void SetNameCheck(NameCheck check) { names_ = std::move(check); }
 
     /// `{ "objects": [ OBJECT, ... ] }`. False when any problem was found.
     bool ParseScene(const nlohmann::json& document, SceneSpec& out);
@@ -61,9 +70,11 @@ private:
                        std::size_t fromTemplate);
     bool ReadVector(const nlohmann::json& j, const std::string& pointer, float defaultZ, bool allowNumber, Vec3& out);
     void Fail(const std::string& pointer, const std::string& reason);
+    void CheckName(NameKind kind, const nlohmann::json& value, const std::string& pointer);
 
     std::shared_ptr<const std::string> file_;
     TemplateLookup templates_;
+    NameCheck names_;
     std::vector<std::string>& errors_;
     bool sceneDocument_ = false;
     bool failed_ = false;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/LayerRules.h"
+
 namespace engine {
 
 class GameObject;
@@ -29,6 +31,8 @@ public:
     virtual std::unique_ptr<GameObject> Instantiate(std::string_view resourcePath, std::string& error) = 0;
     /// True when a template exists at `resourcePath`.
     virtual bool HasResource(std::string_view resourcePath) const = 0;
+    /// The content's layer rules; none by default.
+    virtual LayerRules Layers() const { return {}; }
 };
 
 }  // namespace engine

@@ -58,7 +58,26 @@ Engine& Engine::Current() {
 bool Engine::HasCurrent() { return gCurrent != nullptr; }
 
 void Engine::AddSystem(EngineSystem* system) {
-    if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
+    if (std::find(systems_.begin(), systems_.end(), system) != systems_.end()) return;
+    systems_.push_back(system);
+    system->LayersChanged(layers_);
+}
+
+void Engine::SetContent(ContentSource* content) {
+    content_ = content;
+    if (content) SetLayers(content->Layers());
+}
+
+namespace {
+uint32_t gLayersVersion = 1;
+}  // namespace
+
+uint32_t Engine::LayersVersion() { return gLayersVersion; }
+
+void Engine::SetLayers(LayerRules rules) {
+    layers_ = std::move(rules);
+    ++gLayersVersion;
+    for (EngineSystem* s : systems_) s->LayersChanged(layers_);
 }
 
 void Engine::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/ContentSource.h"
+#include "engine/core/LayerRules.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
@@ -33,6 +34,8 @@ public:
     virtual void Render() {}                   // phase 10
     virtual void SceneUnloading(Scene& /*scene*/) {}
     virtual void ApplicationPaused(bool /*paused*/) {}  // the app lost or regained the foreground
+    /// The layer rules are new (content was set), and once when the system joins.
+    virtual void LayersChanged(const LayerRules& /*rules*/) {}
 };
 
 class Engine {
@@ -54,8 +57,15 @@ public:
     Input input;
     Scheduler scheduler;
 
-    void SetContent(ContentSource* content) { content_ = content; }
+    /// Also takes the content's layer rules (SetLayers).
+    void SetContent(ContentSource* content);
     ContentSource* Content() const { return content_; }
+    /// Sorting layers, object layers, tags and the layers that never touch: the content's, or
+    /// what a test set. Empty at first: only the default names are known.
+    const LayerRules& Layers() const { return layers_; }
+    void SetLayers(LayerRules rules);
+    /// Changes whenever some engine's layer rules are set: what was worked out from them is old.
+    static uint32_t LayersVersion();
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
 
@@ -110,6 +120,7 @@ private:
     void CompactComponents();
 
     ContentSource* content_ = nullptr;
+    LayerRules layers_;
     std::vector<EngineSystem*> systems_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> kept_;

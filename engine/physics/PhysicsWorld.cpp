@@ -368,6 +368,10 @@ void PhysicsWorld::Remove(PickBox& p) {
 
 // ---------------------------------------------------------------- layers
 
+void PhysicsWorld::LayersChanged(const LayerRules& rules) {
+    for (const auto& [a, b] : rules.neverTouch) SetLayersCollide(a, b, false);
+}
+
 void PhysicsWorld::SetLayersCollide(std::string_view layerA, std::string_view layerB, bool collide) {
     const int a = layers_.Index(layerA), b = layers_.Index(layerB);
     if (layers_.Collide(a, b) == collide) return;

@@ -75,6 +75,8 @@ public:
 
     // ---- layers (every pair of layers collides until told otherwise)
     void SetLayersCollide(std::string_view layerA, std::string_view layerB, bool collide);
+    /// The content's pairs of layers that never touch (LayerRules::neverTouch) are kept apart.
+    void LayersChanged(const LayerRules& rules) override;
     bool LayersCollide(std::string_view layerA, std::string_view layerB);
     LayerMask Mask(std::initializer_list<std::string_view> layers);
     /// The same for layer names read from content.

@@ -76,8 +76,9 @@ public:
     }
 
     /// `member` may belong to a base class of T (a family template the class derives from).
+    /// `names`: what the field's strings name (NameKind::Sprite ...), checked when content loads.
     template <typename F, typename C>
-    Register& Field(std::string_view name, F C::*member) {
+    Register& Field(std::string_view name, F C::*member, NameKind names = NameKind::None) {
         static_assert(std::is_base_of_v<C, T>);
         info_.fields.push_back(
             FieldInfo{std::string(name), CodecName<F>(),
@@ -85,20 +86,20 @@ public:
                       [member](Component& c, const nlohmann::json& j, FieldReader& r) {
                           return FieldCodec<F>::Load(j, static_cast<T&>(c).*member, r);
                       },
-                      typeid(F), [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); }});
+                      typeid(F), [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); }, names});
         return *this;
     }
 
     /// A field reached through an accessor (an element of an array, say) instead of a member.
     template <typename F, typename Get>
-    Register& FieldBy(std::string_view name, Get get) {
+    Register& FieldBy(std::string_view name, Get get, NameKind names = NameKind::None) {
         info_.fields.push_back(FieldInfo{
             std::string(name), CodecName<F>(),
             [get](const Component& c) { return FieldCodec<F>::Save(get(const_cast<T&>(static_cast<const T&>(c)))); },
             [get](Component& c, const nlohmann::json& j, FieldReader& r) {
                 return FieldCodec<F>::Load(j, get(static_cast<T&>(c)), r);
             },
-            typeid(F), [get](Component& c) -> void* { return &get(static_cast<T&>(c)); }});
+            typeid(F), [get](Component& c) -> void* { return &get(static_cast<T&>(c)); }, names});
         return *this;
     }
 

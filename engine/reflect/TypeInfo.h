@@ -11,6 +11,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/reflect/NameKind.h"
 #include "engine/reflect/Value.h"
 
 namespace engine {
@@ -38,6 +39,9 @@ struct FieldInfo {
     /// every frame (animation curves) without going through JSON.
     std::type_index cppType = typeid(void);
     std::function<void*(Component&)> address;
+    /// What a string field (or each string of a list field) names, checked when content loads:
+    /// a sprite, a clip, a sorting layer ... None for plain values.
+    NameKind names = NameKind::None;
 
     /// The field of `c` as a T, or null when the field has another type.
     template <typename T>

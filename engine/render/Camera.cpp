@@ -24,7 +24,7 @@ const Register<Camera> kRegister = Register<Camera>("Camera")
                                        .Field("backgroundColor", &Camera::backgroundColor)
                                        .Field("nearClipPlane", &Camera::nearClipPlane)
                                        .Field("farClipPlane", &Camera::farClipPlane)
-                                       .Field("cullingMask", &Camera::cullingMask);
+                                       .Field("cullingMask", &Camera::cullingMask, NameKind::Layer);
 
 // The camera's roll; a 2D camera turns about z only.
 float Roll(const GameObject& o) { return o.EulerAngles().z * kDeg2Rad; }

@@ -36,7 +36,7 @@ const Register<ParticleSystem> kRegister = Register<ParticleSystem>("ParticleSys
                                                .Field("gravity", &ParticleSystem::gravity)
                                                .Field("maxParticles", &ParticleSystem::maxParticles)
                                                .Field("worldSpace", &ParticleSystem::worldSpace)
-                                               .Field("sprite", &ParticleSystem::sprite)
+                                               .Field("sprite", &ParticleSystem::sprite, NameKind::Sprite)
                                                .Field("additive", &ParticleSystem::additive)
                                                .Op("Play", &ParticleSystem::Play)
                                                .Op("Stop", &ParticleSystem::Stop)

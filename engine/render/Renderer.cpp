@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Register.h"
 #include "engine/render/SortingLayers.h"
@@ -15,7 +16,7 @@ std::vector<Renderer*>& Listed() {
 uint64_t gNextSequence = 1;
 
 const Register<Renderer> kRegister = Register<Renderer>("Renderer")
-                                         .Field("sortingLayer", &Renderer::sortingLayer)
+                                         .Field("sortingLayer", &Renderer::sortingLayer, NameKind::SortingLayer)
                                          .Field("sortingOrder", &Renderer::sortingOrder);
 }  // namespace
 
@@ -24,8 +25,9 @@ Renderer::Renderer() : sequence_(gNextSequence++) {}
 Renderer::~Renderer() { Unlist(); }
 
 int Renderer::SortingLayerId() const {
-    if (layerId_ < 0 || layerName_ != sortingLayer) {
+    if (layerId_ < 0 || layerName_ != sortingLayer || layerRules_ != Engine::LayersVersion()) {
         layerName_ = sortingLayer;
+        layerRules_ = Engine::LayersVersion();
         layerId_ = SortingLayerIndex(sortingLayer);
     }
     return layerId_;

@@ -36,7 +36,8 @@ public:
     /// Appends its geometry as `camera` sees it.
     virtual void Draw(FrameBuilder& out, const Camera& camera) = 0;
 
-    /// SortingLayerIndex(sortingLayer), worked out again only when the name changed.
+    /// SortingLayerIndex(sortingLayer), worked out again only when the name or the layer rules
+    /// changed.
     int SortingLayerId() const;
 
     /// Order of creation; breaks ties in drawing and in the order of visibility callbacks.
@@ -55,6 +56,7 @@ private:
 
     mutable std::string layerName_;
     mutable int layerId_ = -1;
+    mutable uint32_t layerRules_ = 0;  // Engine::LayersVersion() when layerId_ was worked out
     Material material_;
     uint64_t sequence_;
     std::size_t listIndex_ = 0;

@@ -1,17 +1,13 @@
 #pragma once
-// The sorting layers of the art direction, back to front. Renderers name their layer in content;
-// the frame builder turns the name into this index every frame (content may animate it).
-#include <array>
+// Draw order by sorting layer. The game's layers are content (content/layers.json), held by the
+// running engine's LayerRules; renderers name their layer, and the frame builder turns the name
+// into its place every frame (content may animate it).
 #include <string_view>
 
 namespace engine {
 
-inline constexpr std::array<std::string_view, 13> kSortingLayers = {
-    "default", "ground",     "groundUnits", "shadows", "clouds", "airEnemies", "enemyShots",
-    "plane",   "planeShots", "pickups",     "effects", "hud",    "popups"};
-
-/// Index of a layer name, back (0) to front; an unknown name counts as "default" and is logged
-/// once per name.
+/// Place of a layer name, back (0) to front, among the running engine's sorting layers; an unknown
+/// name (or no engine) counts as the back layer and is logged once per name.
 int SortingLayerIndex(std::string_view name);
 
 }  // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 const Register<SpriteRenderer> kRegister = Register<SpriteRenderer>("SpriteRenderer")
                                                .Extends<Renderer>()
-                                               .Field("sprite", &SpriteRenderer::sprite)
+                                               .Field("sprite", &SpriteRenderer::sprite, NameKind::Sprite)
                                                .Field("color", &SpriteRenderer::color)
                                                .Field("flipX", &SpriteRenderer::flipX)
                                                .Field("flipY", &SpriteRenderer::flipY)

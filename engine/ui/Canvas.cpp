@@ -21,7 +21,7 @@ const Register<Canvas> kRegister = Register<Canvas>("Canvas")
                                        .Field("camera", &Canvas::camera)
                                        .Field("referenceResolution", &Canvas::referenceResolution)
                                        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-                                       .Field("sortingLayer", &Canvas::sortingLayer)
+                                       .Field("sortingLayer", &Canvas::sortingLayer, NameKind::SortingLayer)
                                        .Field("sortingOrder", &Canvas::sortingOrder)
                                        .Field("planeDistance", &Canvas::planeDistance);
 }  // namespace

@@ -14,7 +14,7 @@ const Register<Graphic> kGraphic =
 
 const Register<Image> kRegister = Register<Image>("Image")
                                       .Extends<Graphic>()
-                                      .Field("sprite", &Image::sprite)
+                                      .Field("sprite", &Image::sprite, NameKind::Sprite)
                                       .Field("fillMethod", &Image::fillMethod)
                                       .Field("fillAmount", &Image::fillAmount)
                                       .Field("fillClockwise", &Image::fillClockwise)

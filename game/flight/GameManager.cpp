@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Spawn.h"
 #include "engine/input/Input.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/time/Time.h"
 #include "game/flight/FlightFamilies.h"
 
@@ -20,16 +19,6 @@ engine::Register<typename F::Scroll> GameManagerOf<F>::Registration(std::string_
 template <class F>
 typename F::Scroll* GameManagerOf<F>::Instance() {
     return engine::Instance<Scroll>();
-}
-
-template <class F>
-void GameManagerOf<F>::Awake() {
-    // Pooled shots park together out of sight and leave from inside the plane: they must touch
-    // neither each other nor the plane.
-    if (engine::PhysicsWorld* physics = engine::PhysicsWorld::Current()) {
-        physics->SetLayersCollide("PlayerBullet", "PlayerBullet", false);
-        physics->SetLayersCollide("Player", "PlayerBullet", false);
-    }
 }
 
 template <class F>

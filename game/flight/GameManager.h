@@ -20,7 +20,6 @@ public:
     bool bossTime = false;
 
 protected:
-    void Awake() override;
     void Start() override;
     void LateUpdate() override;
 };

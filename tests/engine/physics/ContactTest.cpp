@@ -199,7 +199,9 @@ TEST(Contacts, LayerMatrixDecidesWhoTouches) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.layerA) + " / " + c.layerB);
         PhysicsFixture f;
-        f.physics.SetLayersCollide(c.ruleA, c.ruleB, false);
+        engine::LayerRules rules;  // as content's layers.json gives them, through the engine
+        rules.neverTouch = {{c.ruleA, c.ruleB}};
+        f.engine.SetLayers(rules);
         f.Box("A", 0, 0)->SetLayer(c.layerA);
         f.Box("B", 0.5f, 0)->SetLayer(c.layerB);
         f.Frames(1);

@@ -68,6 +68,9 @@ struct RenderFixture {
     explicit RenderFixture(std::unique_ptr<engine::SdlBackend> own = nullptr) {
         engine.NewEmptyScene("Test");
         engine.input.SetScreenSize({kWidth, kHeight});
+        engine::LayerRules layers;
+        layers.sortingLayers = {"default", "ground", "plane", "hud", "popups"};
+        engine.SetLayers(layers);
         std::string error;
         backend = own ? std::move(own) : engine::SdlBackend::CreateOffscreen(kWidth, kHeight, error);
         EXPECT_TRUE(backend) << error;

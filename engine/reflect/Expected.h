@@ -1,0 +1,111 @@
+#pragma once
+// The names the code will ask for, declared once next to the code that asks, so that content and
+// code cannot drift apart unnoticed. A declaration is the value the code then uses, and it also
+// records the name in one registry that `mokiri --validate` checks against the content:
+//
+//   namespace {
+//   const engine::Expected kLaserLaunch{engine::NameKind::ClipName, "LaserLaunch"};
+//   const engine::ExpectedSeries kBulletPools{engine::NameKind::Template, "Bullets/BulletPool", 1, 10};
+//   const engine::ExpectedRoutine<PlaneManager> kNormalTime{"NormalTime"};
+//   }
+//   animation->Play(kLaserLaunch);
+//   engine::Spawn(kBulletPools(MokiriPlane::mainGunLvl));
+//   StartRoutine(kNormalTime, 0.01f);
+//
+/// Contract:
+/// - Declare at namespace scope (or as a static member): each construction adds one entry to the
+///   registry, which lives for the program. Declarations made during static initialisation may
+///   name component types whose registration has not run yet; types are looked up only when the
+///   registry is checked.
+/// - The registry is only read: nothing at run time depends on it, and a name missing from the
+///   content behaves as it would without the declaration (a failed spawn, a logged clip name).
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/reflect/NameKind.h"
+#include "engine/reflect/TypeInfo.h"
+
+namespace engine {
+
+struct Expectation {
+    NameKind kind = NameKind::None;
+    std::string name;
+    /// Where the code declared it: "game/flight/PlaneWeapons.cpp:21".
+    std::string where;
+    /// Operations only: the type that must have it (null: any registered type will do), and
+    /// whether it must be a routine (started by name).
+    const TypeInfo* const* owner = nullptr;
+    bool routine = false;
+
+    const TypeInfo* Owner() const { return owner ? *owner : nullptr; }
+};
+
+class Expectations {
+public:
+    /// Every name declared so far, in the order of declaration.
+    static const std::vector<Expectation>& All() { return List(); }
+    static void Add(Expectation e) { List().push_back(std::move(e)); }
+    /// "game/flight/PlaneWeapons.cpp:21", relative to the source tree when it lies inside it.
+    static std::string Where(const std::source_location& at);
+
+private:
+    static std::vector<Expectation>& List();
+};
+
+/// One name the code asks for.
+class Expected {
+public:
+    Expected(NameKind kind, std::string_view name, std::source_location at = std::source_location::current())
+        : Expected(Expectation{kind, std::string(name), Expectations::Where(at)}) {}
+
+    const std::string& Str() const { return name_; }
+    operator std::string_view() const { return name_; }
+    friend bool operator==(const Expected& a, std::string_view b) { return a.name_ == b; }
+
+protected:
+    explicit Expected(Expectation e) : name_(e.name) { Expectations::Add(std::move(e)); }
+
+private:
+    std::string name_;
+};
+
+/// An operation of component type T called by name (Invoke, Call, SendMessage to such an object).
+template <typename T>
+class ExpectedOperation : public Expected {
+public:
+    explicit ExpectedOperation(std::string_view name, std::source_location at = std::source_location::current())
+        : Expected(Expectation{NameKind::Operation, std::string(name), Expectations::Where(at), &TypeOf<T>::info}) {}
+};
+
+/// A routine operation of component type T, started or stopped by name (StartRoutine, StopRoutine).
+template <typename T>
+class ExpectedRoutine : public Expected {
+public:
+    explicit ExpectedRoutine(std::string_view name, std::source_location at = std::source_location::current())
+        : Expected(
+              Expectation{NameKind::Operation, std::string(name), Expectations::Where(at), &TypeOf<T>::info, true}) {}
+};
+
+/// Numbered names that code builds: prefix + n + suffix for every n from first to last
+/// ("Bullets/BulletPool1" .. "Bullets/BulletPool10"), each one declared.
+class ExpectedSeries {
+public:
+    ExpectedSeries(NameKind kind, std::string_view prefix, int first, int last, std::string_view suffix = {},
+                   std::source_location at = std::source_location::current());
+
+    /// The name for `n`. Outside first..last it is still made (what the code asked for, so the
+    /// lookup fails as it would have), with a log line saying it was never declared.
+    const std::string& operator()(int n) const;
+    int First() const { return first_; }
+    int Last() const { return last_; }
+
+private:
+    std::string prefix_, suffix_;
+    int first_, last_;
+    std::vector<std::string> names_;
+    mutable std::string outside_;
+};
+
+}  // namespace engine
