@@ -16,9 +16,12 @@ int ValidateContent(const AppOptions& options, std::ostream& out, std::ostream& 
             << " (" << root.string() << ")\n";
         return kExitContentProblems;
     }
+    for (const auto& w : report.waiting) out << w << ": not in the content yet\n";
     out << "content OK: " << report.scenes << " scenes, " << report.templates << " templates, " << report.clips
         << " clips, " << report.controllers << " controllers, " << report.sounds << " sounds; " << report.names
-        << " names the code asks for\n";
+        << " names the code asks for";
+    if (!report.waiting.empty()) out << " (" << report.waiting.size() << " not in the content yet)";
+    out << '\n';
     return kExitOk;
 }
 

@@ -25,8 +25,8 @@ void ReadNames(const Json& doc, const char* key, std::string_view file, std::vec
     auto list = doc.find(key);
     if (list == doc.end()) return;
     if (!list->is_array()) {
-        errors.push_back(FormatError(file, pointer, std::string("expected an array of names, found ") +
-                                                        JsonKindName(*list)));
+        errors.push_back(
+            FormatError(file, pointer, std::string("expected an array of names, found ") + JsonKindName(*list)));
         return;
     }
     for (std::size_t i = 0; i < list->size(); ++i) {
@@ -67,8 +67,8 @@ void ReadLayerRules(const std::filesystem::path& path, std::string_view file, La
     ReadNames(doc, "layers", file, out.layers, errors);
     ReadNames(doc, "tags", file, out.tags, errors);
     if (out.layers.size() + (out.HasLayer(LayerRules::kDefaultLayer) ? 0 : 1) > kMaxLayers)
-        errors.push_back(FormatError(file, "/layers", "more than " + std::to_string(kMaxLayers) +
-                                                          " layers (the default one included)"));
+        errors.push_back(FormatError(file, "/layers",
+                                     "more than " + std::to_string(kMaxLayers) + " layers (the default one included)"));
 
     auto pairs = doc.find("neverTouch");
     if (pairs == doc.end()) return;

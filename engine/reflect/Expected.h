@@ -38,6 +38,8 @@ struct Expectation {
     /// whether it must be a routine (started by name).
     const TypeInfo* const* owner = nullptr;
     bool routine = false;
+    /// Declared with kNotYet: the content that provides it is still to be made.
+    bool notYet = false;
 
     const TypeInfo* Owner() const { return owner ? *owner : nullptr; }
 };
@@ -54,11 +56,19 @@ private:
     static std::vector<Expectation>& List();
 };
 
+/// Marks a name whose content is still to be made (the enemies a later stage brings, say).
+/// `--validate` lists such names instead of failing on them, and fails once the content has
+/// one, so that the mark is taken off as soon as it can be checked.
+struct NotYet {};
+inline constexpr NotYet kNotYet;
+
 /// One name the code asks for.
 class Expected {
 public:
     Expected(NameKind kind, std::string_view name, std::source_location at = std::source_location::current())
         : Expected(Expectation{kind, std::string(name), Expectations::Where(at)}) {}
+    Expected(NameKind kind, std::string_view name, NotYet, std::source_location at = std::source_location::current())
+        : Expected(Expectation{kind, std::string(name), Expectations::Where(at), nullptr, false, true}) {}
 
     const std::string& Str() const { return name_; }
     operator std::string_view() const { return name_; }
@@ -87,6 +97,16 @@ public:
         : Expected(
               Expectation{NameKind::Operation, std::string(name), Expectations::Where(at), &TypeOf<T>::info, true}) {}
 };
+
+/// For names the code keeps in a table of its own (one row each, walked at namespace scope):
+/// declares `name` as an Expected would, without making an object.
+inline void Expect(NameKind kind, std::string_view name, std::source_location at = std::source_location::current()) {
+    Expectations::Add(Expectation{kind, std::string(name), Expectations::Where(at)});
+}
+template <typename T>
+void ExpectOperationOf(std::string_view name, std::source_location at = std::source_location::current()) {
+    Expectations::Add(Expectation{NameKind::Operation, std::string(name), Expectations::Where(at), &TypeOf<T>::info});
+}
 
 /// Numbered names that code builds: prefix + n + suffix for every n from first to last
 /// ("Bullets/BulletPool1" .. "Bullets/BulletPool10"), each one declared.

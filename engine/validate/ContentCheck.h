@@ -48,9 +48,10 @@ private:
     std::set<std::string> checkedClips_;
 };
 
-/// Every name the code declared, against the content and the component registry.
+/// Every name the code declared, against the content and the component registry. Names marked
+/// kNotYet that the content lacks go to `waiting`.
 void CheckExpected(std::span<const Expectation> expected, const ContentLibrary& content, const ContentCheck& found,
-                   std::vector<std::string>& problems);
+                   std::vector<std::string>& problems, std::vector<std::string>& waiting);
 
 /// Every file with `extension` below `folder`, relative to it, extension kept or dropped, sorted.
 std::vector<std::string> FilesUnder(const std::filesystem::path& folder, const std::string& extension, bool keep);

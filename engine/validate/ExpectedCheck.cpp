@@ -27,7 +27,7 @@ std::optional<std::string> Missing(const std::set<std::string, std::less<>>& off
 }  // namespace
 
 void CheckExpected(std::span<const Expectation> expected, const ContentLibrary& content, const ContentCheck& found,
-                   std::vector<std::string>& problems) {
+                   std::vector<std::string>& problems, std::vector<std::string>& waiting) {
     for (const Expectation& e : expected) {
         std::optional<std::string> why;
         switch (e.kind) {
@@ -38,8 +38,15 @@ void CheckExpected(std::span<const Expectation> expected, const ContentLibrary& 
             case NameKind::Operation: why = MissingOperation(e); break;
             default: why = content.CheckName(e.kind, e.name); break;
         }
-        if (why)
-            problems.push_back(e.where + ": the code asks for " + NameKindLabel(e.kind) + " '" + e.name + "': " + *why);
+        const std::string asks = e.where + ": the code asks for " + NameKindLabel(e.kind) + " '" + e.name + "'";
+        if (e.notYet) {
+            if (why)
+                waiting.push_back(asks);
+            else
+                problems.push_back(asks + ", marked kNotYet, and the content has it now: take the mark off");
+        } else if (why) {
+            problems.push_back(asks + ": " + *why);
+        }
     }
 }
 

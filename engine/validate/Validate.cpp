@@ -12,8 +12,8 @@ ValidationReport ValidateContent(const std::filesystem::path& contentRoot, std::
     ContentLibrary content(contentRoot);
     std::vector<std::string> problems;
     validate::ContentCheck check(content, problems);
-    std::vector<std::string> loaded =
-        content.ValidateAll([&](const std::string& file, GameObject& root) { check.Objects(file, root); });
+    std::vector<std::string> loaded = content.ValidateAll(
+        [&](const std::string& file, GameObject& root) { check.Objects(file, root); });
     std::error_code ec;
     if (!std::filesystem::is_directory(contentRoot, ec)) {
         report.problems = std::move(loaded);
@@ -22,7 +22,7 @@ ValidationReport ValidateContent(const std::filesystem::path& contentRoot, std::
     check.Clips();
     check.Controllers();
     check.Sounds();
-    validate::CheckExpected(expected, content, check, problems);
+    validate::CheckExpected(expected, content, check, problems, report.waiting);
 
     report.scenes = validate::FilesUnder(contentRoot / "scenes", ".json", false).size();
     report.templates = validate::FilesUnder(contentRoot / "resources", ".json", false).size();

@@ -24,6 +24,8 @@ namespace engine {
 
 struct ValidationReport {
     std::vector<std::string> problems;  // empty: the content is sound
+    /// Names the code declared kNotYet that the content does not have yet, one line each.
+    std::vector<std::string> waiting;
     std::size_t scenes = 0, templates = 0, clips = 0, controllers = 0, sounds = 0, names = 0;
     bool Ok() const { return problems.empty(); }
 };

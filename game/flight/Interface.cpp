@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Spawn.h"
+#include "engine/reflect/Expected.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "game/flight/FlightFamilies.h"
@@ -10,6 +11,10 @@
 namespace mokiri {
 
 namespace {
+const engine::ExpectedOperation<Interface> kStartPlaying{"StartPlaying"};
+const engine::Expected kPauseGame{engine::NameKind::State, "PauseGame"};
+const engine::Expected kUnPauseGame{engine::NameKind::State, "UnPauseGame"};
+
 constexpr engine::Vec3 kFingerMarker{-0.25f, 0, -0.1f};
 constexpr engine::Vec3 kParallelMarker{0.25f, 0, -0.1f};
 
@@ -41,7 +46,7 @@ template <class F>
 void InterfaceOf<F>::Start() {
     if (F::Level::currentStage <= 1 || F::Level::checkpoint) return;
     if (engine::GameObject* circle = gameObject().Find("StartCircleHolder")) circle->SetActive(false);
-    Invoke("StartPlaying", kAutoStartDelay);
+    Invoke(kStartPlaying, kAutoStartDelay);
 }
 
 template <class F>
@@ -58,13 +63,13 @@ void InterfaceOf<F>::PauseGame() {
         const bool slowTimeShowing = overlay && overlay->color.a != 0 && slowTimeScreen->ActiveInHierarchy();
         engine::Time::SetTimeScale(slowTimeShowing ? Controller::kSlowTimeScale : 1.0f);
         if (plane) plane->gameActive = true;
-        if (auto* menu = PauseMenu()) menu->Play("UnPauseGame");
+        if (auto* menu = PauseMenu()) menu->Play(kUnPauseGame);
         return;
     }
     engine::Time::SetTimeScale(0);
     if (plane) plane->gameActive = false;
     ShowControlScheme();
-    if (auto* menu = PauseMenu()) menu->Play("PauseGame");
+    if (auto* menu = PauseMenu()) menu->Play(kPauseGame);
 }
 
 template <class F>
@@ -78,7 +83,7 @@ void InterfaceOf<F>::ShowControlScheme() {
 template <class F>
 void InterfaceOf<F>::ShowPauseMenu(bool show) {
     if (show) ShowControlScheme();
-    if (auto* menu = PauseMenu()) menu->Play(show ? "PauseGame" : "UnPauseGame");
+    if (auto* menu = PauseMenu()) menu->Play(show ? kPauseGame : kUnPauseGame);
 }
 
 template <class F>

@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/reflect/Expected.h"
 #include "engine/reflect/Register.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
@@ -26,6 +27,37 @@ namespace mokiri {
 using engine::GameObject;
 
 namespace {
+using engine::NameKind;
+
+// What the plane asks content and its collaborators for by name.
+const engine::ExpectedRoutine<MokiriPlane> kHit{"Hit"};
+const engine::ExpectedRoutine<MokiriPlane> kMoveCameraSlowly{"MoveCameraSlowly"};
+const engine::ExpectedRoutine<PlaneManager> kTurnOffWeapon{"TurnOffWeapon"};
+const engine::Expected kMokiriPlaneDeath{NameKind::ClipName, "MokiriPlaneDeath"};
+const engine::Expected kDangerZoneBlink{NameKind::State, "DangerZoneBlink"};
+const engine::Expected kDangerZoneDefault{NameKind::State, "Default"};
+const engine::Expected kStopBlink{NameKind::Parameter, "StopBlink"};
+const engine::Expected kIndicatorArrival{NameKind::State, "IndicatorArrival"};
+const engine::Expected kIndicatorDeparting{NameKind::State, "IndicatorDeparting"};
+const bool kPowerUpEndsDeclared = [] {
+    for (const PowerUpRow& row : kPowerUps) engine::ExpectOperationOf<MokiriPlane>(row.turnOff);
+    return true;
+}();
+// What touches the plane, by its object's layer and tag.
+const engine::Expected kEnemyBullet{NameKind::Layer, "EnemyBullet"};
+const engine::Expected kEnemyPlane{NameKind::Layer, "EnemyPlane"};
+const engine::Expected kLaser{NameKind::Tag, "Laser"};
+const engine::Expected kMace{NameKind::Tag, "Mace"};
+const engine::Expected kMineExplosion{NameKind::Tag, "MineExplosion"};
+const engine::Expected kLongBullet{NameKind::Tag, "LongBullet"};
+const engine::Expected kBlades{NameKind::Tag, "Blades"};
+const engine::Expected kMeteor{NameKind::Tag, "Meteor"};
+const engine::Expected kStar{NameKind::Tag, "Star"};
+// Enemies, stars and pickups bring these with their content.
+const engine::Expected kDeath{NameKind::ClipName, "Death", engine::kNotYet};
+const engine::Expected kStarColect{NameKind::ClipName, "StarColect", engine::kNotYet};
+const engine::Expected kPowerUpCollect{NameKind::ClipName, "PowerUpCollect", engine::kNotYet};
+const engine::Expected kResetBullet{NameKind::Operation, "ResetBullet", engine::kNotYet};
 
 constexpr double kHitFlash = 0.1;
 constexpr double kContinuousTick = 0.1;
@@ -333,7 +365,7 @@ void MokiriPlaneOf<F>::TakeDamage(int damage) {
             }
         }
         SetArmorBar();
-        StartRoutine("Hit");
+        StartRoutine(kHit);
         return;
     }
     if (health - damage <= 0) {
@@ -341,7 +373,7 @@ void MokiriPlaneOf<F>::TakeDamage(int damage) {
         return;
     }
     PlayCue(Cue::Play_PlayerHit);
-    StartRoutine("Hit");
+    StartRoutine(kHit);
     health -= damage;
     SetHealthBar();
 }
@@ -352,10 +384,10 @@ void MokiriPlaneOf<F>::Destroyed() {
     health = 0;
     continuousDamage = false;
     PlayCue(Cue::Play_MokiriPlaneExplode);
-    if (auto* a = mokiriPlaneAnimation.Get()) a->Play("MokiriPlaneDeath");
+    if (auto* a = mokiriPlaneAnimation.Get()) a->Play(kMokiriPlaneDeath);
     Controller* plane = Controller::Instance();
-    if (plane) plane->StartRoutine(plane->TurnOffWeapon(0), "TurnOffWeapon");
-    StartRoutine("MoveCameraSlowly", 0.0f);
+    if (plane) plane->StartRoutine(plane->TurnOffWeapon(0), kTurnOffWeapon);
+    StartRoutine(kMoveCameraSlowly, 0.0f);
     if (plane) plane->DisablePlayer();
     SetHealthBar();
     ++numberOfKills;
@@ -407,15 +439,15 @@ void MokiriPlaneOf<F>::SetHealthBar() {
     healthFillRate = healthStart > 0 ? static_cast<float>(health) / static_cast<float>(healthStart) : 0;
     if (auto* zone = dangerZone.Get()) {
         if (healthFillRate <= kDangerFill && !dangerZoneBlinking) {
-            zone->Play("DangerZoneBlink");
+            zone->Play(kDangerZoneBlink);
             dangerZoneBlinking = true;
         }
         if (healthFillRate > kDangerFill && dangerZoneBlinking) {
-            zone->Play("Default");
+            zone->Play(kDangerZoneDefault);
             dangerZoneBlinking = false;
         }
         if (healthFillRate <= 0 && dangerZoneBlinking) {
-            zone->SetTrigger("StopBlink");
+            zone->SetTrigger(kStopBlink);
             dangerZoneBlinking = false;
         }
     }
@@ -461,7 +493,7 @@ void MokiriPlaneOf<F>::NewPlane() {
     SetHealthBar();
     if (typename F::Popups* popups = F::Popups::Instance()) popups->ShowMenu();
     if (Controller* plane = Controller::Instance()) plane->EnablePlayer();
-    StartRoutine("MoveCameraSlowly", kReviveSpeed);
+    StartRoutine(kMoveCameraSlowly, kReviveSpeed);
 }
 
 // ---------------------------------------------------------------- contacts
@@ -474,22 +506,22 @@ void MokiriPlaneOf<F>::ContactEnter(engine::Collider& other) {
         auto* d = o.GetComponent<typename F::Damage>();
         return d ? d->damage : 0;
     };
-    if (o.Layer() == "EnemyBullet") {
+    if (o.Layer() == kEnemyBullet) {
         const std::string& tag = o.Tag();
-        if (tag == "Laser") {
+        if (tag == kLaser) {
             if (shieldActive) return;
             continuousDamage = true;
             StartRoutine(DoContinuousDamage(carried(), engine::Ref<GameObject>(&o)), "DoContinuousDamage");
-        } else if (tag == "Mace") {
+        } else if (tag == kMace) {
             if (!shieldActive) TakeDamage(maceDamage);
-        } else if (tag == "MineExplosion") {
+        } else if (tag == kMineExplosion) {
             DisableCollider(other);
             if (!shieldActive) TakeDamage(kMineDamage);
-        } else if (tag == "LongBullet") {
+        } else if (tag == kLongBullet) {
             const int damage = carried();
             if (o.Name().find("Rocket") != std::string::npos) {
                 GameObject* parent = o.Parent();
-                PlayOn(parent, "Death");
+                PlayOn(parent, kDeath);
                 if (auto* homing = parent ? parent->GetComponent<Homming>() : nullptr) {
                     homing->SetEnabled(false);
                     homing->AvoidAutoDestruction();
@@ -499,18 +531,18 @@ void MokiriPlaneOf<F>::ContactEnter(engine::Collider& other) {
                 engine::Destroy(&o);
             }
             if (!shieldActive) TakeDamage(damage);
-        } else if (tag == "Blades") {
+        } else if (tag == kBlades) {
             if (!shieldActive) TakeDamage(carried());
             DisableCollider(other);
         } else {
             const int damage = carried();
-            o.SendMessage("ResetBullet");
+            o.SendMessage(kResetBullet);
             if (!shieldActive) TakeDamage(damage);
         }
         return;
     }
-    if (o.Layer() == "EnemyPlane") {
-        if (o.Tag() == "Meteor") {
+    if (o.Layer() == kEnemyPlane) {
+        if (o.Tag() == kMeteor) {
             if (!shieldActive) TakeDamage(kMeteorDamage);
             return;
         }
@@ -520,7 +552,7 @@ void MokiriPlaneOf<F>::ContactEnter(engine::Collider& other) {
         if (enemy) enemy->TakeDamage(kRammedEnemyDamage);
         return;
     }
-    if (o.Tag() == "Star") {
+    if (o.Tag() == kStar) {
         CollectStar(o);
         return;
     }
@@ -546,7 +578,7 @@ void MokiriPlaneOf<F>::CollectStar(GameObject& star) {
     }
     if (auto* c = star.GetComponent<engine::Collider>()) c->SetEnabled(false);
     GameObject* parent = star.Parent();
-    PlayOn(parent, "StarColect");
+    PlayOn(parent, kStarColect);
     if (GameObject* whole = parent ? parent->Parent() : nullptr) engine::Destroy(whole, kStarRemoveDelay);
 }
 
@@ -560,7 +592,7 @@ bool MokiriPlaneOf<F>::CollectPowerUp(GameObject& pickup) {
     if (timed == kPowerUps.end() && !named(kHealth) && !named(kArmor)) return false;
     PlayCue(Cue::Play_CollectPowerUp);
     if (auto* c = pickup.GetComponent<engine::Collider>()) c->SetEnabled(false);
-    PlayOn(pickup.Child(0), "PowerUpCollect");
+    PlayOn(pickup.Child(0), kPowerUpCollect);
     engine::Destroy(&pickup, kPowerUpRemoveDelay);
     if (timed != kPowerUps.end())
         StartPowerUp(timed->powerUp);
@@ -597,14 +629,14 @@ void MokiriPlaneOf<F>::StartPowerUp(PowerUp p) {
     const PowerUpRow& row = kPowerUps[static_cast<std::size_t>(p)];
     PowerUpActive(p) = true;
     if (GameObject* o = PowerUpObject(p)) o->SetActive(true);
-    if (auto* i = PowerUpIndicator(p)) i->Play("IndicatorArrival");
+    if (auto* i = PowerUpIndicator(p)) i->Play(kIndicatorArrival);
     const float durations[] = {shieldDuration, magnetDuration, doubleStarsDuration};
     Invoke(row.turnOff, durations[static_cast<std::size_t>(p)] - kPowerUpEarlyEnd);
 }
 
 template <class F>
 void MokiriPlaneOf<F>::TurnOffPowerUp(PowerUp p) {
-    if (auto* i = PowerUpIndicator(p)) i->Play("IndicatorDeparting");
+    if (auto* i = PowerUpIndicator(p)) i->Play(kIndicatorDeparting);
     StartRoutine(PowerUpEnds(p));
 }
 

@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PickBox.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/reflect/Expected.h"
 #include "engine/reflect/Register.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -30,6 +31,14 @@ using engine::Time;
 using engine::Vec3;
 
 namespace {
+
+// What steering, time and the start ask for by name.
+const engine::ExpectedRoutine<PlaneManager> kNormalTime{"NormalTime"};
+const engine::ExpectedRoutine<PlaneManager> kMoveAndBlink{"MoveAndBlink"};
+const engine::ExpectedOperation<PlaneManager> kStartCircleDissapear{"StartCircleDissapear"};
+const engine::ExpectedOperation<PlaneManager> kCanSlowTime{"CanSlowTime"};
+const engine::ExpectedRoutine<PopUpHandler> kResume{"Resume"};
+const engine::Expected kStartCircleDisappear{engine::NameKind::ClipName, "StartCircleDisappear_Animation"};
 
 constexpr float kCircleDisappearDelay = 1.6f;
 constexpr double kShopAndCloudsLifetime = 2.0;
@@ -294,7 +303,7 @@ void PlaneManagerOf<F>::HandlePress() {
         if (hud && !hud->normalTime) {
             if (!menuIsActive) hud->normalTime = true;
             pressedAndHold = true;
-            if (!normalTime && !menuIsActive) StartRoutine("NormalTime", 0.01f);
+            if (!normalTime && !menuIsActive) StartRoutine(kNormalTime, 0.01f);
         }
         PointerToStartEnd();
     }
@@ -374,7 +383,7 @@ void PlaneManagerOf<F>::HandleRelease() {
     pressedAndHold = false;
     if (dontSlowTime == 0) {
         normalTime = false;
-        StopRoutine("NormalTime");
+        StopRoutine(kNormalTime);
     }
     if (clickedItem == releasedItem) {
         GameObject* marker = engine::FindPath("MenuHolder/Menu/ControlsSelection");
@@ -416,9 +425,9 @@ void PlaneManagerOf<F>::StartFromCircle(GameObject& circle) {
     PlayCue(Cue::Stop_CloudsPassing);
     F::Level::checkpoint = false;
     if (auto* box = circle.GetComponent<engine::PickBox>()) box->SetEnabled(false);
-    if (auto* animation = circle.GetComponent<engine::Animation>()) animation->Play("StartCircleDisappear_Animation");
-    if (typename F::Popups* popups = F::Popups::Instance()) popups->StartRoutine("Resume");
-    Invoke("StartCircleDissapear", kCircleDisappearDelay);
+    if (auto* animation = circle.GetComponent<engine::Animation>()) animation->Play(kStartCircleDisappear);
+    if (typename F::Popups* popups = F::Popups::Instance()) popups->StartRoutine(kResume);
+    Invoke(kStartCircleDissapear, kCircleDisappearDelay);
     StartPlaying();
 }
 
@@ -440,7 +449,7 @@ void PlaneManagerOf<F>::StartPlaying() {
     }
     isShooting = true;
     F::Popups::popupType = 0;
-    Invoke("CanSlowTime", kCanSlowTimeDelay);
+    Invoke(kCanSlowTime, kCanSlowTimeDelay);
 }
 
 template <class F>
@@ -492,7 +501,7 @@ void PlaneManagerOf<F>::EnablePlayer() {
         if (GameObject* shadow = holder->Find("PlaneShadow"))
             if (auto* r = shadow->GetComponent<engine::SpriteRenderer>()) r->SetEnabled(true);
     dontSlowTime = 1;
-    StartRoutine("MoveAndBlink");
+    StartRoutine(kMoveAndBlink);
     PlayCue(Cue::Play_PlaneResurrect);
 }
 
@@ -545,7 +554,7 @@ engine::Routine PlaneManagerOf<F>::MoveAndBlink() {
     menuIsActive = false;
     isShooting = true;
     gameActive = true;
-    Invoke("CanSlowTime", kCanSlowTimeDelay);
+    Invoke(kCanSlowTime, kCanSlowTimeDelay);
     normalTime = true;
     ResetCoordinates();
     co_await engine::Wait(kColliderBackAfter);

@@ -5,11 +5,13 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Spawn.h"
+#include "engine/reflect/Expected.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "game/flight/FlightFamilies.h"
 #include "game/flight/PlaneManager.h"
+#include "game/flight/PlaneTables.h"
 #include "game/services/SoundManager.h"
 
 namespace mokiri {
@@ -17,6 +19,17 @@ namespace mokiri {
 using engine::GameObject;
 
 namespace {
+using engine::NameKind;
+
+// What the loadout asks content for by name.
+const engine::ExpectedSeries kBulletPools{NameKind::Template, "Bullets/BulletPool", 0, tables::kMaxLevel};
+const engine::ExpectedSeries kWingBulletPools{NameKind::Template, "Bullets/WingBulletPool", 1, tables::kMaxLevel};
+const engine::ExpectedSeries kSideBulletPools{NameKind::Template, "Bullets/SideBulletPool", 1, tables::kMaxLevel};
+const engine::Expected kLaserLaunch{NameKind::ClipName, "LaserLaunch"};
+const engine::ExpectedRoutine<PlaneManager> kTurnOffWeapon{"TurnOffWeapon"};
+// The blades' own component, which takes it, comes with the special weapons' behaviour.
+const engine::Expected kActivate{NameKind::Operation, "Activate", engine::kNotYet};
+
 constexpr float kLaserRetractWait = 0.6f;
 constexpr float kHideAfterGunsBack = 0.25f;
 constexpr float kBladesExtraTime = 1.5f;
@@ -51,11 +64,11 @@ template <class F>
 void PlaneManagerOf<F>::DetermineGunsAndArmorLevel() {
     GameObject* holder = PlaneBodyHolder();
     GameObject* guns = holder ? holder->Find("GunsHolder") : nullptr;
-    bulletPool.Reset(engine::Spawn("Bullets/BulletPool" + std::to_string(Plane::levels[Upgrade::MainGun])));
+    bulletPool.Reset(engine::Spawn(kBulletPools(Plane::levels[Upgrade::MainGun])));
     activeMainGuns.Reset(ShowOnly(guns ? guns->Find("MainGuns") : nullptr,
                                   "Level" + std::to_string(MainGunGroup(Plane::levels[Upgrade::MainGun]))));
     if (Plane::levels[Upgrade::WingGun] >= 1) {
-        wingBulletPool.Reset(engine::Spawn("Bullets/WingBulletPool" + std::to_string(Plane::levels[Upgrade::WingGun])));
+        wingBulletPool.Reset(engine::Spawn(kWingBulletPools(Plane::levels[Upgrade::WingGun])));
         activeWingGuns.Reset(ShowOnly(guns ? guns->Find("WingGuns") : nullptr,
                                       "Level" + std::to_string(WingGunGroup(Plane::levels[Upgrade::WingGun]))));
     } else if (GameObject* wing = guns ? guns->Find("WingGuns") : nullptr) {
@@ -63,7 +76,7 @@ void PlaneManagerOf<F>::DetermineGunsAndArmorLevel() {
     }
     GameObject* side = guns ? guns->Find("SideGuns") : nullptr;
     if (Plane::levels[Upgrade::SideGun] >= 1) {
-        sideBulletPool.Reset(engine::Spawn("Bullets/SideBulletPool" + std::to_string(Plane::levels[Upgrade::SideGun])));
+        sideBulletPool.Reset(engine::Spawn(kSideBulletPools(Plane::levels[Upgrade::SideGun])));
         if (side) side->SetActive(true);
         activeSideGuns.Reset(side);
     } else if (side) {
@@ -176,11 +189,11 @@ void PlaneManagerOf<F>::StartWeapon(SpecialWeapon weapon, bool fromIcon) {
     if (weapon == SpecialWeapon::Bomb && object) object->SetPosition(gameObject().Position());
     activeWeapon.Reset(object);
     if (object) object->SetActive(true);
-    if (weapon == SpecialWeapon::Blades && object) object->SendMessage("Activate");
+    if (weapon == SpecialWeapon::Blades && object) object->SendMessage(kActivate);
     if (!fromIcon) PlayCue(kLaunchCues[static_cast<std::size_t>(weapon)]);
     if (weapon == SpecialWeapon::Bomb && mainCamera)
         if (auto* shake = mainCamera->gameObject().GetComponent<engine::Animation>()) shake->Play();
-    StartRoutine(TurnOffWeapon(WeaponTime(weapon, fromIcon)), "TurnOffWeapon");
+    StartRoutine(TurnOffWeapon(WeaponTime(weapon, fromIcon)), kTurnOffWeapon);
 }
 
 template <class F>
@@ -192,14 +205,14 @@ engine::Routine PlaneManagerOf<F>::TurnOffWeapon(float time) {
     if (weapon->Name().find("Laser") != std::string::npos) {
         GameObject* beam = weapon->Child(0);
         auto* animation = beam ? beam->GetComponent<engine::Animation>() : nullptr;
-        if (auto* launch = animation ? animation->State("LaserLaunch") : nullptr) {
+        if (auto* launch = animation ? animation->State(kLaserLaunch) : nullptr) {
             launch->SetNormalizedTime(1);
             launch->SetSpeed(-1);
-            animation->Play("LaserLaunch");
+            animation->Play(kLaserLaunch);
         }
         engine::Ref<engine::Animation> beamAnimation(animation);
         co_await engine::Wait(kLaserRetractWait);
-        if (auto* launch = beamAnimation ? beamAnimation->State("LaserLaunch") : nullptr) {
+        if (auto* launch = beamAnimation ? beamAnimation->State(kLaserLaunch) : nullptr) {
             launch->SetNormalizedTime(0);
             launch->SetSpeed(1);
         }

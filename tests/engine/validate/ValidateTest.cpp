@@ -1,11 +1,11 @@
 // `mokiri --validate` in the engine: one sound fixture passes, and each case breaks it in one
 // place and must be told exactly where and why.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/anim/Animation.h"
 #include "engine/content/ContentLibrary.h"
@@ -158,11 +158,13 @@ TEST(Validate, ANameThatNamesNothingIsALoadErrorAtRunTimeToo) {
     engine::PreparedScene scene;
     std::string error;
     EXPECT_FALSE(content.PrepareScene("Stage", scene, error));
-    EXPECT_EQ(error, "run-time/scenes/Stage.json: /objects/0/layer: unknown layer 'Playr' (not in "
-                     "run-time/layers.json /layers)");
+    EXPECT_EQ(error,
+              "run-time/scenes/Stage.json: /objects/0/layer: unknown layer 'Playr' (not in "
+              "run-time/layers.json /layers)");
     EXPECT_EQ(content.Instantiate("Bullets/Pool1", error), nullptr);
-    EXPECT_EQ(error, "run-time/resources/Bullets/Pool1.json: /layer: unknown layer 'PlayerBulet' (not in "
-                     "run-time/layers.json /layers)");
+    EXPECT_EQ(error,
+              "run-time/resources/Bullets/Pool1.json: /layer: unknown layer 'PlayerBulet' (not in "
+              "run-time/layers.json /layers)");
     EXPECT_NE(content.Instantiate("Bullets/Pool2", error), nullptr) << error;
     fs::remove_all(root);
 }
@@ -181,6 +183,18 @@ TEST(Validate, OperationsTheCodeCallsByNameMustBeRegisteredOnTheirType) {
                                    "not a routine",
                                    "Menu.cpp:5: the code asks for operation 'NoSuchMessage': no component type has it",
                                }));
+}
+
+TEST(Validate, ANameMarkedNotYetWaitsUntilTheContentHasItThenMustLoseTheMark) {
+    std::vector<engine::Expectation> asked{
+        {NameKind::ClipName, "Death", "Enemy.cpp:7"},
+        {NameKind::ClipName, "Blink", "Plane.cpp:9"},
+    };
+    for (auto& e : asked) e.notYet = true;
+    const engine::ValidationReport report = engine::ValidateContent(kSound, asked);
+    EXPECT_EQ(report.waiting, std::vector<std::string>{"Enemy.cpp:7: the code asks for clip name 'Death'"});
+    EXPECT_EQ(report.problems, std::vector<std::string>{"Plane.cpp:9: the code asks for clip name 'Blink', marked "
+                                                        "kNotYet, and the content has it now: take the mark off"});
 }
 
 TEST(Validate, SeriesDeclaresEveryNumberAndStillNamesOneOutsideIt) {
