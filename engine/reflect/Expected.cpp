@@ -29,17 +29,16 @@ std::vector<Expectation>& Expectations::List() {
     return list;
 }
 
-std::string Expectations::Where(const std::source_location& at) {
-    std::string_view file = at.file_name();
+std::string Expectations::Where(std::string_view file, int line) {
     constexpr std::string_view kRoot = MOKIRI_SOURCE_DIR "/";
     if (file.substr(0, kRoot.size()) == kRoot) file.remove_prefix(kRoot.size());
-    return std::string(file) + ":" + std::to_string(at.line());
+    return std::string(file) + ":" + std::to_string(line);
 }
 
 ExpectedSeries::ExpectedSeries(NameKind kind, std::string_view prefix, int first, int last, std::string_view suffix,
-                               std::source_location at)
+                               const char* file, int line)
     : prefix_(prefix), suffix_(suffix), first_(first), last_(last) {
-    const std::string where = Expectations::Where(at);
+    const std::string where = Expectations::Where(file, line);
     for (int n = first; n <= last; ++n) {
         names_.push_back(prefix_ + std::to_string(n) + suffix_);
         Expectations::Add(Expectation{kind, names_.back(), where});

@@ -19,7 +19,6 @@
 ///   registry is checked.
 /// - The registry is only read: nothing at run time depends on it, and a name missing from the
 ///   content behaves as it would without the declaration (a failed spawn, a logged clip name).
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,7 +49,8 @@ public:
     static const std::vector<Expectation>& All() { return List(); }
     static void Add(Expectation e) { List().push_back(std::move(e)); }
     /// "game/flight/PlaneWeapons.cpp:21", relative to the source tree when it lies inside it.
-    static std::string Where(const std::source_location& at);
+    /// (The declarations take the place they are written at as defaulted `file` and `line`.)
+    static std::string Where(std::string_view file, int line);
 
 private:
     static std::vector<Expectation>& List();
@@ -65,10 +65,11 @@ inline constexpr NotYet kNotYet;
 /// One name the code asks for.
 class Expected {
 public:
-    Expected(NameKind kind, std::string_view name, std::source_location at = std::source_location::current())
-        : Expected(Expectation{kind, std::string(name), Expectations::Where(at)}) {}
-    Expected(NameKind kind, std::string_view name, NotYet, std::source_location at = std::source_location::current())
-        : Expected(Expectation{kind, std::string(name), Expectations::Where(at), nullptr, false, true}) {}
+    Expected(NameKind kind, std::string_view name, const char* file = __builtin_FILE(), int line = __builtin_LINE())
+        : Expected(Expectation{kind, std::string(name), Expectations::Where(file, line)}) {}
+    Expected(NameKind kind, std::string_view name, NotYet, const char* file = __builtin_FILE(),
+             int line = __builtin_LINE())
+        : Expected(Expectation{kind, std::string(name), Expectations::Where(file, line), nullptr, false, true}) {}
 
     const std::string& Str() const { return name_; }
     operator std::string_view() const { return name_; }
@@ -85,27 +86,30 @@ private:
 template <typename T>
 class ExpectedOperation : public Expected {
 public:
-    explicit ExpectedOperation(std::string_view name, std::source_location at = std::source_location::current())
-        : Expected(Expectation{NameKind::Operation, std::string(name), Expectations::Where(at), &TypeOf<T>::info}) {}
+    explicit ExpectedOperation(std::string_view name, const char* file = __builtin_FILE(), int line = __builtin_LINE())
+        : Expected(
+              Expectation{NameKind::Operation, std::string(name), Expectations::Where(file, line), &TypeOf<T>::info}) {}
 };
 
 /// A routine operation of component type T, started or stopped by name (StartRoutine, StopRoutine).
 template <typename T>
 class ExpectedRoutine : public Expected {
 public:
-    explicit ExpectedRoutine(std::string_view name, std::source_location at = std::source_location::current())
-        : Expected(
-              Expectation{NameKind::Operation, std::string(name), Expectations::Where(at), &TypeOf<T>::info, true}) {}
+    explicit ExpectedRoutine(std::string_view name, const char* file = __builtin_FILE(), int line = __builtin_LINE())
+        : Expected(Expectation{NameKind::Operation, std::string(name), Expectations::Where(file, line),
+                               &TypeOf<T>::info, true}) {}
 };
 
 /// For names the code keeps in a table of its own (one row each, walked at namespace scope):
 /// declares `name` as an Expected would, without making an object.
-inline void Expect(NameKind kind, std::string_view name, std::source_location at = std::source_location::current()) {
-    Expectations::Add(Expectation{kind, std::string(name), Expectations::Where(at)});
+inline void Expect(NameKind kind, std::string_view name, const char* file = __builtin_FILE(),
+                   int line = __builtin_LINE()) {
+    Expectations::Add(Expectation{kind, std::string(name), Expectations::Where(file, line)});
 }
 template <typename T>
-void ExpectOperationOf(std::string_view name, std::source_location at = std::source_location::current()) {
-    Expectations::Add(Expectation{NameKind::Operation, std::string(name), Expectations::Where(at), &TypeOf<T>::info});
+void ExpectOperationOf(std::string_view name, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+    Expectations::Add(
+        Expectation{NameKind::Operation, std::string(name), Expectations::Where(file, line), &TypeOf<T>::info});
 }
 
 /// Numbered names that code builds: prefix + n + suffix for every n from first to last
@@ -113,7 +117,7 @@ void ExpectOperationOf(std::string_view name, std::source_location at = std::sou
 class ExpectedSeries {
 public:
     ExpectedSeries(NameKind kind, std::string_view prefix, int first, int last, std::string_view suffix = {},
-                   std::source_location at = std::source_location::current());
+                   const char* file = __builtin_FILE(), int line = __builtin_LINE());
 
     /// The name for `n`. Outside first..last it is still made (what the code asked for, so the
     /// lookup fails as it would have), with a log line saying it was never declared.
