@@ -53,10 +53,10 @@ const engine::Expected kLongBullet{NameKind::Tag, "LongBullet"};
 const engine::Expected kBlades{NameKind::Tag, "Blades"};
 const engine::Expected kMeteor{NameKind::Tag, "Meteor"};
 const engine::Expected kStar{NameKind::Tag, "Star"};
-// Enemies, stars and pickups bring these with their content.
+const engine::Expected kStarColect{NameKind::ClipName, "StarColect"};
+const engine::Expected kPowerUpCollect{NameKind::ClipName, "PowerUpCollect"};
+// Enemies bring these with their content.
 const engine::Expected kDeath{NameKind::ClipName, "Death", engine::kNotYet};
-const engine::Expected kStarColect{NameKind::ClipName, "StarColect", engine::kNotYet};
-const engine::Expected kPowerUpCollect{NameKind::ClipName, "PowerUpCollect", engine::kNotYet};
 const engine::Expected kResetBullet{NameKind::Operation, "ResetBullet", engine::kNotYet};
 
 constexpr double kHitFlash = 0.1;
