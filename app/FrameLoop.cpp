@@ -16,7 +16,7 @@ FrameLoop::FrameLoop(engine::Engine& engine, Frontend& frontend, engine::InputFe
 bool FrameLoop::Continue(int64_t nextFrame) const {
     if (engine_.QuitRequested()) return false;
     if (!limit_) return true;
-    return nextFrame <= *limit_ || (finishTaps_ && feeder_.TapPending());
+    return nextFrame <= *limit_ || (finishTaps_ && (feeder_.TapPending() || engine_.input.HasPending()));
 }
 
 LoopResult FrameLoop::Run() {

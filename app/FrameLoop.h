@@ -35,7 +35,8 @@ public:
     void SetRecorder(engine::ScriptRecorder* recorder) { recorder_ = recorder; }
     /// Stop after this many frames. Without a limit the loop runs until quit is requested.
     void SetFrameLimit(std::optional<int64_t> frames) { limit_ = frames; }
-    /// With a limit taken from a script: also run the frame that releases a tap on the last one.
+    /// With a limit taken from a script: also run the frames that release a tap, or a press and
+    /// release fed together, on the last one.
     void SetFinishTaps(bool finish) { finishTaps_ = finish; }
     /// A pacer other than the real clock (tests).
     void SetPacer(FramePacer pacer) { pacer_ = std::move(pacer); }

@@ -19,7 +19,11 @@ void Input::SetMultiTouchEnabled(bool enabled) { Current().multiTouch_ = enabled
 
 void Input::Latch() {
     down = up = back = false;
-    for (const auto& e : pending_) {
+    std::size_t taken = 0;
+    for (; taken < pending_.size(); ++taken) {
+        const InputEvent& e = pending_[taken];
+        const bool edge = e.kind == InputEvent::Kind::Down || (e.kind == InputEvent::Kind::Up && held);
+        if (edge && (down || up)) break;  // the second edge of this frame waits for the next
         switch (e.kind) {
             case InputEvent::Kind::Down:
                 // A press while held (a lost release) still counts as a new press.
@@ -36,7 +40,7 @@ void Input::Latch() {
             case InputEvent::Kind::Back: back = true; break;
         }
     }
-    pending_.clear();
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(taken));
 }
 
 }  // namespace engine

@@ -3,6 +3,12 @@
 // from the app, a test or an input script through Feed; the game reads only the latched state.
 //
 /// Screen positions are in pixels with the origin at the bottom left (y up, like the world).
+///
+/// A frame latches at most one pointer edge. A press and its release fed for the same frame (a
+/// touchpad tap, a synthetic click) reach the game on two frames: this frame reports the press
+/// (PointerDown, PointerHeld), the next the release (PointerUp). Code written as "if pressed ...
+/// else if released ..." so sees both, in order. Events behind a held-back edge wait with it, so
+/// the order of everything fed is kept. A release while nothing is held is not a release.
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -29,8 +35,11 @@ public:
     // ---- fed by the app / tests
     void Feed(const InputEvent& e) { pending_.push_back(e); }
     void SetScreenSize(Vec2 size) { screenSize_ = size; }
-    /// Applies the events fed since the last frame; called by the engine at the start of a frame.
+    /// Applies the events fed since the last frame, up to the second pointer edge (see above);
+    /// called by the engine at the start of a frame.
     void Latch();
+    /// True while fed events wait for a later frame (a held-back edge).
+    bool HasPending() const { return !pending_.empty(); }
 
     bool down = false, held = false, up = false, back = false;
     Vec2 position;

@@ -1,11 +1,13 @@
 #include "engine/replay/InputScript.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -199,18 +201,36 @@ std::optional<InputScript> ParseInputScript(std::string_view text, std::string_v
 }
 
 std::optional<InputScript> LoadInputScript(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot read input script '" + file.string() + "': " + std::strerror(errno);
+    const std::string name = file.string();
+    auto fail = [&](const std::string& reason) -> std::optional<InputScript> {
+        error = "cannot read input script '" + name + "': " + reason;
         return std::nullopt;
+    };
+    // POSIX calls, not a stream: a stream reads a folder as an empty file and hides the reason.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail(std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return fail(std::strerror(errno));
+    if (S_ISDIR(st.st_mode)) return fail("it is a directory");
+    const std::string tooBig = "larger than " + std::to_string(kMaxInputScriptBytes >> 20) +
+                               " MB, the most a script may be";
+    if (S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) > kMaxInputScriptBytes) return fail(tooBig);
+    // Pipes and devices have no size: read until the end, but never more than the cap.
+    std::string text;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail(std::strerror(errno));
+        if (n == 0) break;
+        if (text.size() + static_cast<std::size_t>(n) > kMaxInputScriptBytes) return fail(tooBig);
+        text.append(buffer, static_cast<std::size_t>(n));
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read input script '" + file.string() + "'";
-        return std::nullopt;
-    }
-    return ParseInputScript(text.str(), file.string(), error);
+    return ParseInputScript(text, name, error);
 }
 
 std::string FormatEvent(const ScriptEvent& e) {

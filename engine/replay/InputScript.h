@@ -49,7 +49,12 @@ struct InputScript {
 /// Parses a whole script; `sourceName` is what errors call the file. On failure returns no value
 /// and sets `error` ("input.txt:12: unknown event 'jump'").
 std::optional<InputScript> ParseInputScript(std::string_view text, std::string_view sourceName, std::string& error);
-/// Reads and parses a file; a missing or unreadable file is an error too.
+/// The largest script LoadInputScript reads: far beyond any recording (an hour of dragging is a
+/// few MB), small enough that a wrong file given by mistake is refused rather than read.
+constexpr std::size_t kMaxInputScriptBytes = std::size_t{64} << 20;
+
+/// Reads and parses a file; a missing or unreadable file, a directory or a file over
+/// kMaxInputScriptBytes is an error too ("cannot read input script 'FILE': REASON").
 std::optional<InputScript> LoadInputScript(const std::filesystem::path& file, std::string& error);
 
 /// One event as a script line (without the newline), so that ParseInputScript reads back the

@@ -1,6 +1,9 @@
 // The input-script format: what parses into which event, and the message for every bad line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/Random.h"
 #include "engine/replay/InputScript.h"
 
@@ -111,10 +114,43 @@ TEST(InputScript, EveryMalformedLineIsNamedWithItsLineNumber) {
     }
 }
 
-TEST(InputScript, MissingFileIsAClearError) {
-    std::string error;
-    EXPECT_FALSE(engine::LoadInputScript("/nonexistent/input.txt", error));
-    EXPECT_EQ(error, "cannot read input script '/nonexistent/input.txt': No such file or directory");
+TEST(InputScript, FilesThatAreNoScriptAreClearErrorsAndAnEmptyOneIsEmpty) {
+    const auto dir = std::filesystem::path(::testing::TempDir()) / "input-script-files";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    // Sparse: over the cap without writing 64 MB.
+    const auto huge = dir / "huge.txt";
+    { std::ofstream(huge) << "1 back\n"; }
+    std::filesystem::resize_file(huge, engine::kMaxInputScriptBytes + 1);
+    const auto comments = dir / "comments.txt";
+    { std::ofstream(comments) << "# nothing but a comment\n\n"; }
+
+    struct Case {
+        std::filesystem::path file;
+        const char* reason;  // empty: reads as a script without events
+    };
+    const Case cases[] = {
+        {"/nonexistent/input.txt", "No such file or directory"},
+        {dir, "it is a directory"},
+        {"/proc/self/mem", "Input/output error"},  // opens, but reading fails
+        {huge, "larger than 64 MB, the most a script may be"},
+        {"/dev/zero", "larger than 64 MB, the most a script may be"},  // no size, no end
+        {"/dev/null", ""},
+        {comments, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        std::string error;
+        auto script = engine::LoadInputScript(c.file, error);
+        if (*c.reason) {
+            EXPECT_FALSE(script);
+            EXPECT_EQ(error, "cannot read input script '" + c.file.string() + "': " + c.reason);
+        } else {
+            ASSERT_TRUE(script) << error;
+            EXPECT_TRUE(script->events.empty());
+            EXPECT_EQ(script->LastFrame(), 0);
+        }
+    }
 }
 
 TEST(InputScript, FormattedEventsReadBackExactly) {
