@@ -211,3 +211,83 @@ TEST(Scheduling, CannotStartRoutineOnInactiveObject) {
     t->StartRoutine("Forever");
     EXPECT_FALSE(t->IsRoutineRunning("Forever"));
 }
+
+namespace {
+// Flips another object off and on again from its own Update, within one frame.
+class Flipper : public engine::Component {
+public:
+    engine::GameObject* target = nullptr;
+    bool armed = false;
+
+protected:
+    void Update() override {
+        if (!armed || !target) return;
+        armed = false;
+        target->SetActive(false);
+        target->SetActive(true);
+    }
+};
+const engine::Register<Flipper> kFlipper = engine::Register<Flipper>("Flipper");
+}  // namespace
+
+TEST(Scheduling, OffAndOnAgainWithinOneFrameStillEndsTheRoutines) {
+    struct Case {
+        const char* where;
+        void (*flip)(EngineFixture&, Timed&, Flipper&);
+    };
+    const Case cases[] = {
+        {"between frames",
+         [](EngineFixture&, Timed& t, Flipper&) {
+             t.gameObject().SetActive(false);
+             t.gameObject().SetActive(true);
+         }},
+        {"the parent, between frames",
+         [](EngineFixture&, Timed& t, Flipper&) {
+             t.gameObject().Parent()->SetActive(false);
+             t.gameObject().Parent()->SetActive(true);
+         }},
+        {"from another component's Update",
+         [](EngineFixture& f, Timed&, Flipper& flipper) {
+             flipper.armed = true;
+             f.Frames(1);
+         }},
+        {"from another object's routine",
+         [](EngineFixture& f, Timed& t, Flipper& flipper) {
+             flipper.StartRoutine([](engine::GameObject* o) -> engine::Routine {
+                 co_await engine::NextFrame();
+                 o->SetActive(false);
+                 o->SetActive(true);
+             }(&t.gameObject()));
+             f.Frames(1);
+         }},
+        {"from its own routine",
+         [](EngineFixture& f, Timed& t, Flipper&) {
+             t.StartRoutine([](engine::GameObject* o) -> engine::Routine {
+                 co_await engine::NextFrame();
+                 o->SetActive(false);
+                 o->SetActive(true);
+             }(&t.gameObject()));
+             f.Frames(1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        EngineFixture f;
+        GameObject* parent = GameObject::Create("parent");
+        auto* t = GameObject::Create("t", parent)->AddComponent<Timed>();
+        auto* flipper = GameObject::Create("flipper")->AddComponent<Flipper>();
+        flipper->target = &t->gameObject();
+        t->StartRoutine("Forever");
+        t->StartRoutine("WaitThenMark", 0.1f);
+        f.Frames(2);
+        ASSERT_TRUE(t->IsRoutineRunning("Forever"));
+        c.flip(f, *t, *flipper);
+        EXPECT_TRUE(t->gameObject().ActiveInHierarchy());
+        EXPECT_FALSE(t->IsRoutineRunning("Forever"));
+        EXPECT_FALSE(t->IsRoutineRunning("WaitThenMark"));
+        EXPECT_EQ(t->cleanups, 1);
+        f.Frames(30);
+        EXPECT_EQ(t->routineDoneFrame, -1);  // the stopped wait never finished
+        EXPECT_EQ(f.engine.scheduler.RoutineCount(), 0u);
+    }
+}
