@@ -19,7 +19,12 @@ const Register<Animation> kRegister = Register<Animation>("Animation")
                                           .Field<std::string>("updateMode", &Animation::updateMode)
                                           .Op("Play", &Animation::OpPlay)
                                           .Op("PlayQueued", &Animation::OpPlayQueued)
-                                          .Op("Stop", &Animation::OpStop);
+                                          .Op("Stop", &Animation::OpStop)
+                                          .Live("playing", [](const Animation& a) -> nlohmann::json {
+                                              const AnimationState* s = a.CurrentState();
+                                              if (!s) return nullptr;
+                                              return {{"clip", s->Name()}, {"time", s->Time()}, {"speed", s->Speed()}};
+                                          });
 }  // namespace
 
 void AnimationState::SetTime(double seconds) {

@@ -11,16 +11,21 @@
 namespace engine {
 
 namespace {
-const Register<Animator> kRegister = Register<Animator>("Animator")
-                                         .Field("controller", &Animator::controller, NameKind::Controller)
-                                         .Field("speed", &Animator::speed)
-                                         .Field("keepStateOnDisable", &Animator::keepStateOnDisable)
-                                         .Field<std::string>("updateMode", &Animator::updateMode)
-                                         .Op("Play", &Animator::OpPlay)
-                                         .Op("SetTrigger", &Animator::OpSetTrigger)
-                                         .Op("ResetTrigger", &Animator::OpResetTrigger)
-                                         .Op("SetBoolTrue", &Animator::OpSetBoolTrue)
-                                         .Op("SetBoolFalse", &Animator::OpSetBoolFalse);
+const Register<Animator> kRegister =
+    Register<Animator>("Animator")
+        .Field("controller", &Animator::controller, NameKind::Controller)
+        .Field("speed", &Animator::speed)
+        .Field("keepStateOnDisable", &Animator::keepStateOnDisable)
+        .Field<std::string>("updateMode", &Animator::updateMode)
+        .Op("Play", &Animator::OpPlay)
+        .Op("SetTrigger", &Animator::OpSetTrigger)
+        .Op("ResetTrigger", &Animator::OpResetTrigger)
+        .Op("SetBoolTrue", &Animator::OpSetBoolTrue)
+        .Op("SetBoolFalse", &Animator::OpSetBoolFalse)
+        .Live("playing", [](const Animator& a) -> nlohmann::json {
+            if (a.CurrentStateName().empty()) return nullptr;
+            return {{"state", a.CurrentStateName()}, {"time", a.CurrentStateTime()}, {"speed", a.CurrentStateSpeed()}};
+        });
 
 // Normalized times compare with this tolerance, so that 30 frames of 1/60 s end a 0.5 s clip.
 constexpr double kNormalizedEpsilon = 1e-6;

@@ -52,6 +52,13 @@ public:
     bool IsInState(std::string_view name) const { return CurrentStateName() == name; }
     /// Runs of the current state's clip since it was entered (1.5 = one and a half).
     double CurrentNormalizedTime() const;
+    /// Where the current state's clip is, in its seconds (0 without a state).
+    double CurrentStateTime() const { return current_ >= 0 ? head_.time : 0.0; }
+    /// The current state's own speed (0 without a state); `speed` multiplies it.
+    float CurrentStateSpeed() const {
+        return current_ >= 0 && static_cast<std::size_t>(current_) < stateSpeeds_.size() ? stateSpeeds_[current_]
+                                                                                         : 0.0f;
+    }
     /// A state's speed (from the controller until changed here).
     float StateSpeed(std::string_view state);
     void SetStateSpeed(std::string_view state, float stateSpeed);

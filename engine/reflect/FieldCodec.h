@@ -1,9 +1,12 @@
 #pragma once
 // How each kind of configured field reads from content JSON and writes to the state dump.
 // Add a specialisation to make a new field type configurable.
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -33,6 +36,13 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     static nlohmann::json Save(T v) { return v; }
     static bool Load(const nlohmann::json& j, T& v, FieldReader& r) {
         if (!j.is_number_integer()) return r.Error("expected an integer"), false;
+        // Out of range is refused, not wrapped.
+        const bool fits = j.is_number_unsigned() ? std::in_range<T>(j.get<uint64_t>())
+                                                 : std::in_range<T>(j.get<int64_t>());
+        if (!fits)
+            return r.Error("expected an integer from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                           std::to_string(std::numeric_limits<T>::max())),
+                   false;
         v = j.get<T>();
         return true;
     }

@@ -111,12 +111,21 @@ public:
         return *this;
     }
 
+    /// A live value (see LiveValueInfo): `fn` takes a const T& and returns JSON.
+    template <typename Fn>
+    Register& Live(std::string_view name, Fn fn) {
+        info_.live.push_back(
+            LiveValueInfo{std::string(name), [fn](const Component& c) { return fn(static_cast<const T&>(c)); }});
+        return *this;
+    }
+
     /// A class-wide field: shown in the dump's "statics", reset by ProgramRun::Reset().
     template <typename F>
     Register& Static(std::string_view name, F* variable) {
         ProgramRun::Track(variable);
-        info_.statics.push_back(
-            StaticFieldInfo{std::string(name), [variable] { return FieldCodec<F>::Save(*variable); }});
+        info_.statics.push_back(StaticFieldInfo{
+            std::string(name), [variable] { return FieldCodec<F>::Save(*variable); }, CodecName<F>(),
+            [variable](const nlohmann::json& j, FieldReader& r) { return FieldCodec<F>::Load(j, *variable, r); }});
         return *this;
     }
 

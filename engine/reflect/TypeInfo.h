@@ -53,6 +53,17 @@ struct FieldInfo {
 struct StaticFieldInfo {
     std::string name;
     std::function<nlohmann::json()> save;
+    std::string typeName;  // as FieldInfo's
+    /// Reads a value in the content format into the field; false (after reader.Error) on a bad one.
+    std::function<bool(const nlohmann::json&, FieldReader&)> load;
+};
+
+/// What a component is doing beyond its fields (the clip an Animation plays, and where in it):
+/// written in the state dump after the fields, and so covered by the state hash. Never read
+/// from content.
+struct LiveValueInfo {
+    std::string name;
+    std::function<nlohmann::json(const Component&)> save;
 };
 
 struct OperationInfo {
@@ -70,14 +81,19 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     std::vector<StaticFieldInfo> statics;
     std::vector<OperationInfo> operations;
+    std::vector<LiveValueInfo> live;
 
     const TypeInfo* Base() const { return baseSlot ? *baseSlot : nullptr; }
     /// Operation by name, looked up through base types too.
     const OperationInfo* FindOperation(std::string_view op) const;
     const FieldInfo* FindField(std::string_view field) const;
+    /// A class-wide field of this very type (class-wide fields are not inherited).
+    const StaticFieldInfo* FindStatic(std::string_view field) const;
     bool IsA(const TypeInfo& other) const;
     /// Every field including the inherited ones, base first.
     std::vector<const FieldInfo*> AllFields() const;
+    /// Every live value including the inherited ones, base first.
+    std::vector<const LiveValueInfo*> AllLive() const;
 };
 
 class Registry {
@@ -90,6 +106,11 @@ public:
 private:
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> types_;
 };
+
+/// Sets the class-wide field `type.field` from a value in the content format (what `--set` does
+/// before the first scene loads). False with `error` for an unknown class or field, naming the
+/// ones there are, or for a value the field cannot take.
+bool SetStaticField(std::string_view type, std::string_view field, const nlohmann::json& value, std::string& error);
 
 /// The registered TypeInfo of C++ type T (null until Register<T> ran).
 template <typename T>

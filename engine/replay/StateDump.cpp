@@ -24,6 +24,7 @@ nlohmann::ordered_json ComponentsOf(const GameObject& o) {
         if (!type) continue;  // helper classes nobody registered have no fields to show
         nlohmann::ordered_json fields = nlohmann::ordered_json::object();
         for (const FieldInfo* f : type->AllFields()) fields[f->name] = nlohmann::ordered_json(f->save(*c));
+        for (const LiveValueInfo* v : type->AllLive()) fields[v->name] = nlohmann::ordered_json(v->save(*c));
         // A second component of one type on one object keeps its own entry.
         std::string key = type->name;
         for (int n = 2; out.contains(key); ++n) key = type->name + " (" + std::to_string(n) + ")";
@@ -73,10 +74,12 @@ uint64_t Fnv1a(std::string_view bytes) {
 nlohmann::ordered_json ObjectsSnapshot(const Engine& engine) {
     nlohmann::ordered_json objects = nlohmann::ordered_json::array();
     for (const GameObject* o : engine.AllObjects()) {
-        const Vec3 p = o->Position();
+        const Vec3 p = o->Position(), r = o->EulerAngles(), s = o->LossyScale();
         objects.push_back({{"path", o->Path()},
                            {"active", o->ActiveSelf()},
                            {"position", {p.x, p.y, p.z}},
+                           {"rotation", {r.x, r.y, r.z}},
+                           {"scale", {s.x, s.y, s.z}},
                            {"components", ComponentsOf(*o)}});
     }
     return objects;

@@ -5,7 +5,8 @@
 //
 /// Shape of the dump (docs/dump.md):
 ///   { "frame", "time", "realtime", "timeScale", "seed", "scene": {"name", "index"},
-///     "objects": [ {"path", "active", "position": [x, y, z], "components": {Type: {field: v}}} ],
+///     "objects": [ {"path", "active", "position": [x, y, z], "rotation": [x, y, z],
+///                   "scale": [x, y, z], "components": {Type: {field: v, live value: v}}} ],
 ///     "statics": {Type: {field: v}}, "prefs": {key: v}, "log": [line], "sounds": [{"frame", "cue"}] }
 /// Objects come in scene order (depth first, the active scene then the kept objects), keys in the
 /// order above, fields in their registration order, types of "statics" and preference keys
@@ -25,7 +26,8 @@ struct PlayedSound {
     std::string cue;
 };
 
-/// Every live object with its path, active flag, world position and registered fields.
+/// Every live object with its path, active flag, world position, rotation and scale, registered
+/// fields and live values.
 nlohmann::ordered_json ObjectsSnapshot(const Engine& engine);
 /// Every registered class-wide field, by type.
 nlohmann::ordered_json StaticsSnapshot();

@@ -2,8 +2,11 @@
 // times, jumps to a state, the unscaled mode of a pause menu, and bad names.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "AnimTestSupport.h"
 #include "engine/core/Scene.h"
+#include "engine/reflect/TypeInfo.h"
 #include "engine/time/Time.h"
 
 using namespace testing_anim;
@@ -165,3 +168,33 @@ TEST(Animator, BadNamesAndBrokenControllersAreReportedAndIgnored) {
 }
 
 }  // namespace
+
+TEST(Animator, TheDumpShowsWhatEitherPlayerPlaysWithItsTimeAndSpeed) {
+    AnimFixture f;
+    auto playing = [](const engine::Component& c) {
+        for (const engine::LiveValueInfo* v : c.Type()->AllLive())
+            if (v->name == "playing") return v->save(c);
+        return nlohmann::json("no such live value");
+    };
+    GameObject* slider = f.Animated("Slider", {"Test/Events"});
+    auto* anim = slider->GetComponent<engine::Animation>();
+    EXPECT_EQ(playing(*anim), nullptr);
+    anim->State("Events")->SetSpeed(2);
+    ASSERT_TRUE(anim->Play("Events"));
+    f.Frames(15);
+    nlohmann::json clip = playing(*anim);
+    EXPECT_EQ(clip["clip"], "Events");
+    EXPECT_EQ(clip["speed"], 2.0);
+    EXPECT_NEAR(clip["time"].get<double>(), 0.5, 1e-6);  // 15 frames at twice the speed
+
+    auto* a = WithAnimator(f, "Panel", "Test/Panel")->GetComponent<Animator>();
+    a->SetTrigger("Shake");
+    f.Frames(1);
+    ASSERT_TRUE(a->IsInState("Shaking"));
+    f.Frames(5);
+    nlohmann::json state = playing(*a);
+    EXPECT_EQ(state["state"], "Shaking");
+    EXPECT_EQ(state["speed"], 2.0);                                                    // the state's own speed
+    EXPECT_NEAR(state["time"].get<double>(), a->CurrentNormalizedTime() * 0.5, 1e-6);  // a 0.5 s clip
+    EXPECT_GT(state["time"].get<double>(), 0.0);
+}

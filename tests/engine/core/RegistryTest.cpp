@@ -5,6 +5,7 @@
 
 #include "Recorder.h"
 #include "engine/reflect/ProgramRun.h"
+#include "engine/reflect/TypeInfo.h"
 
 using namespace testing_core;
 using engine::GameObject;
@@ -78,6 +79,39 @@ TEST(Registry, ProgramRunRestoresClassWideFields) {
     EXPECT_EQ(Gun::owner, "Mokiri");
     const engine::TypeInfo& type = *engine::TypeOf<Gun>::info;
     EXPECT_EQ(type.statics[0].save(), 3);
+}
+
+TEST(Registry, ClassWideFieldsAreSetByNameWithTheirOwnTypes) {
+    engine::ProgramRun::Reset();
+    std::string error;
+    EXPECT_TRUE(engine::SetStaticField("Gun", "fireLevel", 7, error)) << error;
+    EXPECT_TRUE(engine::SetStaticField("Gun", "owner", "Tutor", error)) << error;
+    EXPECT_EQ(Gun::fireLevel, 7);
+    EXPECT_EQ(Gun::owner, "Tutor");
+
+    struct Case {
+        const char* type;
+        const char* field;
+        nlohmann::json value;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"Gunn", "fireLevel", 1, "no class 'Gunn' with class-wide fields (there are: "},
+        {"TutorialGun", "fireLevel", 1, "no class 'TutorialGun' with class-wide fields"},  // not inherited
+        {"Gun", "interval", 1, "Gun has no class-wide field 'interval' (it has: fireLevel, owner)"},
+        {"Gun", "fireLevel", "high", "Gun.fireLevel is int: expected an integer"},
+        {"Gun", "fireLevel", 1.5, "Gun.fireLevel is int: expected an integer"},
+        {"Gun", "fireLevel", 4294967296LL, "Gun.fireLevel is int: expected an integer from -2147483648 to 2147483647"},
+        {"Gun", "owner", 3, "Gun.owner is string: expected a string"},
+    };
+    for (const auto& c : cases) {
+        error.clear();
+        EXPECT_FALSE(engine::SetStaticField(c.type, c.field, c.value, error)) << c.error;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error << "\n  expected to start with\n" << c.error;
+    }
+    EXPECT_EQ(Gun::fireLevel, 7);  // refused values change nothing
+    EXPECT_EQ(Gun::owner, "Tutor");
+    engine::ProgramRun::Reset();
 }
 
 TEST(Registry, ComponentByContentNameAndWrongArgument) {

@@ -21,7 +21,8 @@ namespace {
 const engine::Register<Chaser> kChaser = engine::Register<Chaser>("Chaser")
                                              .Static("presses", &Chaser::presses)
                                              .Field("speed", &Chaser::speed)
-                                             .Field("score", &Chaser::score);
+                                             .Field("score", &Chaser::score)
+                                             .Live("chased", [](const Chaser& c) { return c.chased; });
 constexpr float kPixelsPerUnit = 10;
 }  // namespace
 
@@ -33,7 +34,9 @@ void Chaser::Update() {
     if (!engine::Input::PointerHeld()) return;
     const engine::Vec2 px = engine::Input::PointerPosition();
     const engine::Vec3 goal{px.x / kPixelsPerUnit, px.y / kPixelsPerUnit, 0};
-    gameObject().SetPosition(engine::MoveTowards(gameObject().Position(), goal, speed * engine::Time::DeltaTime()));
+    const engine::Vec3 from = gameObject().Position();
+    gameObject().SetPosition(engine::MoveTowards(from, goal, speed * engine::Time::DeltaTime()));
+    chased += engine::Distance(from, gameObject().Position());
 }
 
 ReplayHarness::ReplayHarness(uint64_t seed) {

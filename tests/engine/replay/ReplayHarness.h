@@ -1,6 +1,7 @@
 #pragma once
 // A small simulated game for the replay tests: a Chaser that follows the pointer, draws from
-// the game's random source on each press and counts presses in a class-wide field, driven by
+// the game's random source on each press, counts presses in a class-wide field and shows how far
+// it moved as a live value, driven by
 // the same feed / step / check / record sequence the app's frame loop uses.
 #include <cstdint>
 #include <filesystem>
@@ -20,6 +21,7 @@ public:
     static inline int presses = 0;
     float speed = 2;  // world units per second
     int score = 0;
+    float chased = 0;  // world units moved: no field, a live value
 
 protected:
     void Update() override;

@@ -19,7 +19,12 @@ TEST(StateDump, HasEveryKeyWithItsType) {
     prefs->SetString("Sarma", "x");
     engine::Log("StateDumpTest: a line");
     ReplayHarness h(7);
-    engine::GameObject::Create("Child", h.player)->SetLocalPosition({0, 1, 0});
+    engine::GameObject* child = engine::GameObject::Create("Child", h.player);
+    child->SetLocalPosition({0, 1, 0});
+    child->SetLocalEulerAngles({0, 0, 30});
+    h.player->SetLocalEulerAngles({0, 0, 60});
+    h.player->SetLocalScale({2, 2, 1});
+    child->SetLocalScale({1, 0.5f, 1});
     h.Run(30, Script("5 down 0.5 0.5\n"));
 
     const Json d = engine::StateDump(h.engine, 7, {{42, "Play_FireBullet"}});
@@ -45,8 +50,22 @@ TEST(StateDump, HasEveryKeyWithItsType) {
     ASSERT_TRUE(player["position"].is_array());
     EXPECT_EQ(player["position"].size(), 3u);
     EXPECT_EQ(d["objects"][2]["position"], (Json{1.0, 2.0, 0.0}));
+    // Rotation and scale are the world's, as the position is: the child's add up with its parent's.
+    const Json& childDump = d["objects"][1];
+    std::vector<std::string> objectKeys;
+    for (const auto& [k, v] : childDump.items()) objectKeys.push_back(k);
+    EXPECT_EQ(objectKeys, (std::vector<std::string>{"path", "active", "position", "rotation", "scale", "components"}));
+    EXPECT_NEAR(childDump["rotation"][2].get<double>(), 90.0, 1e-4);
+    EXPECT_EQ(childDump["scale"], (Json{2.0, 1.0, 1.0}));
+    EXPECT_EQ(d["objects"][2]["rotation"], (Json{0.0, 0.0, 0.0}));
+    EXPECT_EQ(d["objects"][2]["scale"], (Json{1.0, 1.0, 1.0}));
+    // Fields in registration order, live values after them.
+    std::vector<std::string> chaserKeys;
+    for (const auto& [k, v] : player["components"]["Chaser"].items()) chaserKeys.push_back(k);
+    EXPECT_EQ(chaserKeys, (std::vector<std::string>{"speed", "score", "chased"}));
     EXPECT_TRUE(player["components"]["Chaser"]["score"].is_number_integer());
     EXPECT_EQ(player["components"]["Chaser"]["speed"], 2.0);
+    EXPECT_GT(player["components"]["Chaser"]["chased"].get<double>(), 0.0);
     EXPECT_TRUE(d["objects"][2]["components"].is_object());
     EXPECT_TRUE(d["objects"][2]["components"].empty());
 
@@ -84,6 +103,15 @@ TEST(StateHash, EveryPartOfTheSimulationCounts) {
          [](ReplayHarness& h) {
              h.button->Translate({0, 0, 0.001f});
          }},
+        {"rotation",
+         [](ReplayHarness& h) {
+             h.button->SetLocalEulerAngles({0, 0, 1});
+         }},
+        {"scale",
+         [](ReplayHarness& h) {
+             h.button->SetLocalScale({1, 1.01f, 1});
+         }},
+        {"live value", [](ReplayHarness& h) { h.player->GetComponent<Chaser>()->chased += 0.5f; }},
         {"active flag", [](ReplayHarness& h) { h.button->SetActive(false); }},
         {"field", [](ReplayHarness& h) { h.player->GetComponent<Chaser>()->speed = 2.5f; }},
         {"class-wide field", [](ReplayHarness&) { ++Chaser::presses; }},
