@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -14,6 +15,13 @@ enum ExitCode : int {
     kExitContentProblems = 1,  // --validate found problems
     kExitUsage = 2,            // bad command line or set-up: nothing ran
     kExitRunFailed = 3,        // the run went wrong: a replay drifted, a tap found nothing, no dump
+};
+
+/// `--set Class.field=VALUE`: VALUE is still text; the run reads it with the field's own type.
+struct StaticSetting {
+    std::string type;
+    std::string field;
+    std::string value;
 };
 
 struct AppOptions {
@@ -27,10 +35,10 @@ struct AppOptions {
     std::optional<std::filesystem::path> dump;
     std::optional<std::filesystem::path> content;
     bool validate = false;
-    // Answered "not available yet" until the renderer exists.
     std::optional<std::filesystem::path> screenshot;
-    std::optional<std::string> window;
+    std::optional<std::string> window;  // already checked by ParseWindowSize
     bool fullscreen = false;
+    std::vector<StaticSetting> sets;  // in command-line order
 };
 
 struct ParsedCommandLine {
@@ -39,6 +47,14 @@ struct ParsedCommandLine {
     /// the text to print is already printed.
     std::optional<int> exitNow;
 };
+
+/// Sides `--window` accepts, in window points.
+constexpr int kWindowSideMin = 90, kWindowSideMax = 8192;
+/// "540x960" (or "540X960") as a size; nullopt for anything else.
+std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text);
+/// "Class.field=VALUE" split in three (VALUE may be empty or hold '=' and '.'); nullopt when
+/// the shape is wrong.
+std::optional<StaticSetting> ParseStaticSetting(const std::string& text);
 
 /// Parses argv. Help and version go to `out`; an error is one line on `err`.
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);

@@ -1,8 +1,11 @@
 #include "app/AppRun.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <ostream>
 
@@ -10,6 +13,7 @@
 #include "app/FlightSummary.h"
 #include "app/FrameLoop.h"
 #include "app/HeadlessFrontend.h"
+#include "app/StartScene.h"
 #include "app/demo/DemoSummary.h"
 #include "app/frontend/RenderStack.h"
 #include "app/frontend/SdlFrontend.h"
@@ -26,6 +30,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/ProgramRun.h"
+#include "engine/reflect/TypeInfo.h"
 #include "engine/replay/InputFeeder.h"
 #include "engine/replay/ScriptRecorder.h"
 #include "engine/replay/ScriptRunner.h"
@@ -55,22 +60,18 @@ struct CurrentPrefs {
     CurrentPrefs& operator=(const CurrentPrefs&) = delete;
 };
 
-// The scene the run starts in: the one asked for, else the recording's, else the first of the
-// build (the demo until the game has scenes).
-bool StartScene(engine::Engine& engine, const engine::ContentLibrary& content, std::string name, std::string& error) {
-    if (name.empty()) {
-        if (content.BuildList().empty()) {
-            error = "no scene to start: the content's build list is empty";
-            if (!content.BuildListError().empty()) error += " (" + content.BuildListError() + ")";
+// `--set`: each VALUE is read as the content format reads a value (a number, true, [1, 2] ...),
+// except that a string field takes the text as it is.
+bool ApplySettings(const std::vector<StaticSetting>& sets, std::string& error) {
+    for (const StaticSetting& set : sets) {
+        const engine::TypeInfo* type = engine::Registry::Get().Find(set.type);
+        const engine::StaticFieldInfo* field = type ? type->FindStatic(set.field) : nullptr;
+        nlohmann::json value = nlohmann::json::parse(set.value, nullptr, false);
+        if ((field && field->typeName == "string") || value.is_discarded()) value = set.value;
+        if (!engine::SetStaticField(set.type, set.field, value, error)) {
+            error = "--set " + set.type + "." + set.field + "=" + set.value + ": " + error;
             return false;
         }
-        name = content.BuildList().front();
-    }
-    try {
-        engine.LoadSceneNow(name);
-    } catch (const engine::SceneLoadError& e) {
-        error = "cannot start scene '" + name + "': " + e.what();
-        return false;
     }
     return true;
 }
@@ -81,6 +82,47 @@ bool WriteDump(const fs::path& file, const nlohmann::ordered_json& dump, std::st
     out.close();
     if (!out) {
         error = "cannot write the dump to '" + file.string() + "'";
+        return false;
+    }
+    return true;
+}
+
+// The PNG writer does not notice a write that fails when its buffer is flushed at the end (a
+// full device): the frame is saved to a private file first, then copied with every write checked.
+bool SaveScreenshot(Frontend& frontend, const fs::path& file, std::string& error) {
+    std::error_code ec;
+    const fs::path temp = fs::temp_directory_path(ec) / ("mokiri-shot-" + std::to_string(getpid()) + ".png");
+    if (ec) {
+        error = "cannot write " + file.string() + ": no temporary folder (" + ec.message() + ")";
+        return false;
+    }
+    struct Remove {
+        const fs::path& path;
+        ~Remove() {
+            std::error_code ignored;
+            fs::remove(path, ignored);
+        }
+    } removeTemp{temp};
+    if (!frontend.SaveScreenshot(temp, error)) return false;
+    std::ifstream in(temp, std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (png.empty()) {
+        error = "cannot write " + file.string() + ": the frame was not encoded";
+        return false;
+    }
+    int failure = 0;  // errno of the first call that failed
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) failure = errno;
+    for (std::size_t done = 0; fd >= 0 && !failure && done < png.size();) {
+        const ssize_t n = ::write(fd, png.data() + done, png.size() - done);
+        if (n > 0)
+            done += static_cast<std::size_t>(n);
+        else if (n < 0 && errno != EINTR)
+            failure = errno;
+    }
+    if (fd >= 0 && ::close(fd) != 0 && !failure) failure = errno;
+    if (failure) {
+        error = "cannot write " + file.string() + ": " + std::strerror(failure);
         return false;
     }
     return true;
@@ -107,6 +149,12 @@ int RunApp(const AppOptions& options, std::ostream& out, std::ostream& err, Fron
             return kExitUsage;
         }
     }
+    // A fresh program state, then what --set asks of it, before anything of the game runs.
+    engine::ProgramRun::Reset();
+    if (!ApplySettings(options.sets, error)) {
+        err << "mokiri: " << error << '\n';
+        return kExitUsage;
+    }
     const std::optional<engine::ScriptHeader> header = script ? script->header : std::nullopt;
     const uint64_t seed = options.seed ? *options.seed : header ? header->seed : SeedFromClock();
     const std::string sceneName = options.scene ? *options.scene : header ? header->scene : std::string();
@@ -122,7 +170,6 @@ int RunApp(const AppOptions& options, std::ostream& out, std::ostream& err, Fron
     std::unique_ptr<Frontend> ownFrontend = frontendIn ? nullptr : MakeFrontend(options, err);
     Frontend& frontend = frontendIn ? *frontendIn : *ownFrontend;
 
-    engine::ProgramRun::Reset();
     engine::Random::Game().Seed(seed);
     engine::Engine engine;
     // The engine's systems, made after the engine and so ended before it. Rendering, animation
@@ -165,7 +212,8 @@ int RunApp(const AppOptions& options, std::ostream& out, std::ostream& err, Fron
     if (options.record) loop.SetRecorder(&recorder);
     if (options.frames) {
         loop.SetFrameLimit(options.frames);
-    } else if (runner && runner->Script().LastFrame() > 0) {
+    } else if (runner) {
+        // A script without events ends the run after its frame 0: nothing runs.
         loop.SetFrameLimit(runner->Script().LastFrame());
         loop.SetFinishTaps(true);
     }
@@ -181,6 +229,7 @@ int RunApp(const AppOptions& options, std::ostream& out, std::ostream& err, Fron
                            ": the run quit before the check of frame " + std::to_string(*pending);
     }
     recorder.Finish(result.frames, [&] { return engine::StateHashText(engine); });
+    if (result.error.empty() && recorder.Failed()) result.error = recorder.Error();
 
     // ---- the end: a quit the game asked for is an application quit, with its notice
     if (engine.QuitRequested() && !quitNoticeSent) engine.NotifyQuit();
@@ -200,8 +249,9 @@ int RunApp(const AppOptions& options, std::ostream& out, std::ostream& err, Fron
         err << "mokiri: " << error << '\n';
         code = kExitRunFailed;
     }
-    if (options.screenshot) {
-        if (!frontend.SaveScreenshot(*options.screenshot, error)) err << "mokiri: " << error << '\n';
+    if (options.screenshot && !SaveScreenshot(frontend, *options.screenshot, error)) {
+        err << "mokiri: " << error << '\n';
+        code = kExitRunFailed;
     }
     prefs->Save();
     return code;

@@ -35,12 +35,35 @@ SDL_Rect SdlFrontend::Letterbox(int w, int h) {
     return {(w - fw) / 2, (h - fh) / 2, fw, fh};
 }
 
-std::optional<std::pair<int, int>> SdlFrontend::ParseWindowSize(const std::string& text) {
-    int w = 0, h = 0;
-    char x = 0, extra = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return std::nullopt;
-    if (w < 90 || h < 90 || w > 8192 || h > 8192) return std::nullopt;
-    return std::make_pair(w, h);
+SDL_Rect SdlFrontend::FitWindow(SDL_Rect usable, Borders b, int wantedW, int wantedH) {
+    const int roomW = std::max(1, usable.w - b.left - b.right), roomH = std::max(1, usable.h - b.top - b.bottom);
+    int h = std::min({wantedH, roomH, static_cast<int>(static_cast<long long>(wantedW) * kAspectH / kAspectW)});
+    h = std::max(h, std::min(kMinHeight, roomH));
+    int w = static_cast<int>(static_cast<long long>(h) * kAspectW / kAspectH);
+    if (w > roomW) {
+        w = roomW;
+        h = static_cast<int>(static_cast<long long>(w) * kAspectH / kAspectW);
+    }
+    const int x = usable.x + b.left + (roomW - w) / 2, y = usable.y + b.top + (roomH - h) / 2;
+    return {x, y, w, h};
+}
+
+void SdlFrontend::PlaceWindow(const SdlFrontendOptions& options) {
+    const int minW = options.sizeGiven ? std::min(kMinWidth, options.width) : kMinWidth;
+    const int minH = options.sizeGiven ? std::min(kMinHeight, options.height) : kMinHeight;
+    SDL_SetWindowMinimumSize(window_, minW, minH);
+    if (options.sizeGiven || options.fullscreen) return;
+    SDL_Rect usable{};
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    // A window not yet shown has no frame on most systems: then a title bar is assumed.
+    Borders b;
+    if (SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) != 0 ||
+        b.top + b.left + b.bottom + b.right == 0)
+        b = Borders{kAssumedTitleBar, 0, 0, 0};
+    const SDL_Rect r = FitWindow(usable, b, options.width, options.height);
+    SDL_SetWindowSize(window_, r.w, r.h);
+    SDL_SetWindowPosition(window_, r.x, r.y);
 }
 
 std::unique_ptr<SdlFrontend> SdlFrontend::Create(const SdlFrontendOptions& options, std::string& error) {
@@ -63,7 +86,7 @@ std::unique_ptr<SdlFrontend> SdlFrontend::Create(const SdlFrontendOptions& optio
         return nullptr;
     }
     f->videoStarted_ = true;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     f->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                   options.height, flags);
@@ -71,6 +94,8 @@ std::unique_ptr<SdlFrontend> SdlFrontend::Create(const SdlFrontendOptions& optio
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
+    f->PlaceWindow(options);
+    SDL_ShowWindow(f->window_);
     f->renderer_ = SDL_CreateRenderer(f->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!f->renderer_) f->renderer_ = SDL_CreateRenderer(f->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!f->renderer_) {
@@ -215,14 +240,12 @@ bool SdlFrontend::SaveScreenshot(const std::filesystem::path& file, std::string&
 
 std::unique_ptr<Frontend> MakeFrontend(const AppOptions& options, std::ostream& err) {
     SdlFrontendOptions o;
-    if (options.window) {
-        if (auto size = SdlFrontend::ParseWindowSize(*options.window)) {
+    if (options.window)
+        if (auto size = ParseWindowSize(*options.window)) {
             o.width = size->first;
             o.height = size->second;
-        } else {
-            err << "mokiri: --window " << *options.window << ": expected WIDTHxHEIGHT (90 to 8192); using 540x960\n";
+            o.sizeGiven = true;
         }
-    }
     o.fullscreen = options.fullscreen;
     std::string error;
     if (options.headless) {

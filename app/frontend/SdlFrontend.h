@@ -1,6 +1,7 @@
 #pragma once
-// The window: portrait 9:16 (540 x 960 by default), resizable with black bars that keep the
-// playfield's shape, high-DPI aware (the playfield is drawn in real pixels), vsync. Mouse and
+// The window: portrait 9:16 (540 x 960, or less so that it fits the screen's usable area with
+// its title bar), resizable down to a size at which the smallest text stays readable, with black
+// bars that keep the playfield's shape, high-DPI aware (the playfield is drawn in real pixels), vsync. Mouse and
 // the first finger become the one pointer, mapped through the bars so that a press lands where
 // the player sees it. Esc, Backspace and the phone's back key are the back key; losing focus or
 // minimising suspends the game, coming back resumes it; closing the window quits. Nothing is
@@ -23,6 +24,7 @@ namespace app {
 struct SdlFrontendOptions {
     int width = 540;
     int height = 960;
+    bool sizeGiven = false;  // --window: this size exactly; otherwise at most this, fitting the screen
     bool fullscreen = false;
     bool offscreen = false;
     std::string title = "Mokiri Plane";
@@ -38,10 +40,23 @@ public:
 
     /// The largest 9:16 rectangle centred in an output of this size.
     static SDL_Rect Letterbox(int outputWidth, int outputHeight);
-    /// "540x960" as a size; nullopt for anything else (sizes from 90 to 8192).
-    static std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text);
+
+    /// The smallest window: the interface's smallest text (30 units of a 1920-unit-high canvas)
+    /// is 9 pixels high in it.
+    static constexpr int kMinWidth = 324, kMinHeight = 576;
+    /// Window frame sizes in points; a title bar is assumed when the system does not tell.
+    struct Borders {
+        int top = 0, left = 0, bottom = 0, right = 0;
+    };
+    static constexpr int kAssumedTitleBar = 40;
+    /// Where a window of at most `wanted` goes on a screen whose usable area (without task bars
+    /// and docks) is `usable`: the largest 9:16 client area that fits with its frame, never
+    /// smaller than the minimum unless the screen is, centred with its frame.
+    static SDL_Rect FitWindow(SDL_Rect usable, Borders borders, int wantedWidth, int wantedHeight);
 
     bool Paced() const override { return window_ != nullptr; }
+    /// The window; null offscreen.
+    SDL_Window* Window() const { return window_; }
     engine::Vec2 ScreenSize() const override;
     void Poll(int64_t frame, std::vector<engine::ScriptEvent>& out) override;
     void Present() override;
@@ -56,6 +71,7 @@ public:
 private:
     SdlFrontend() = default;
     void UpdatePlayfield();
+    void PlaceWindow(const SdlFrontendOptions& options);
     void Suspend(int64_t frame, bool suspended, std::vector<engine::ScriptEvent>& out);
 
     SDL_Window* window_ = nullptr;

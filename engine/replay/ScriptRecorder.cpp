@@ -32,20 +32,27 @@ void ScriptRecorder::EndFrame(int64_t frame, const std::function<std::string()>&
 }
 
 void ScriptRecorder::Finish(int64_t lastFrame, const std::function<std::string()>& hash) {
-    if (!IsOpen() || lastFrame < 1 || lastFrame == lastCheck_) return;
-    Line(FormatEvent({lastFrame, ScriptEvent::Kind::Check, {}, hash(), 0}));
-    lastCheck_ = lastFrame;
+    if (!IsOpen()) return;
+    if (lastFrame >= 1 && lastFrame != lastCheck_) {
+        Line(FormatEvent({lastFrame, ScriptEvent::Kind::Check, {}, hash(), 0}));
+        lastCheck_ = lastFrame;
+    }
+    out_.close();
+    if (!out_ && !failed_) Fail();
+}
+
+void ScriptRecorder::Fail() {
+    failed_ = true;
+    error_ = "cannot write recording '" + file_.string() + "': " + std::strerror(errno);
+    // The run goes on; only the recording is lost, and the log says so once.
+    Log("Recording: writing '", file_.string(), "' failed; the recording stops here");
 }
 
 void ScriptRecorder::Line(const std::string& text) {
     if (!IsOpen() || failed_) return;
     out_ << text << '\n';
     out_.flush();
-    if (!out_) {
-        // The run goes on; only the recording is lost, and the log says so once.
-        failed_ = true;
-        Log("Recording: writing '", file_.string(), "' failed; the recording stops here");
-    }
+    if (!out_) Fail();
 }
 
 }  // namespace engine

@@ -26,16 +26,22 @@ public:
     void Event(const ScriptEvent& event);
     /// After frame `frame`: writes its check line when the frame is a multiple of the interval.
     void EndFrame(int64_t frame, const std::function<std::string()>& hash);
-    /// After the last frame: writes its check line unless EndFrame just did.
+    /// After the last frame: writes its check line unless EndFrame just did, and closes the file.
     void Finish(int64_t lastFrame, const std::function<std::string()>& hash);
+    /// True once a write failed (a full disk): the recording is incomplete.
+    bool Failed() const { return failed_; }
+    /// "cannot write recording 'FILE': REASON" once Failed().
+    const std::string& Error() const { return error_; }
 
 private:
     void Line(const std::string& text);
+    void Fail();
 
     std::ofstream out_;
     std::filesystem::path file_;
     int64_t lastCheck_ = 0;
     bool failed_ = false;
+    std::string error_;
 };
 
 }  // namespace engine

@@ -24,7 +24,7 @@ std::vector<std::string> Headless(const std::filesystem::path& dir, const std::s
 TEST(Run, HeadlessDemoSaysWhatHappenedAndKeepsThePreference) {
     const auto dir = TestDir();
     const std::string data = (dir / "data").string();
-    ProcessResult first = RunMokiri({"--headless", "--seed", "3", "--data-dir", data});
+    ProcessResult first = RunMokiri({"--headless", "--scene", "Demo", "--seed", "3", "--data-dir", data});
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_NE(first.out.find("Demo: 3 objects moved"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("Demo: the routine ticked 8 times"), std::string::npos) << first.out;
@@ -33,7 +33,7 @@ TEST(Run, HeadlessDemoSaysWhatHappenedAndKeepsThePreference) {
         << first.out;
     EXPECT_NE(first.out.find("Demo: the preference DemoContacts is now 1"), std::string::npos) << first.out;
     // Saved on quit, so the next run goes on from it.
-    ProcessResult second = RunMokiri({"--headless", "--seed", "3", "--data-dir", data});
+    ProcessResult second = RunMokiri({"--headless", "--scene", "Demo", "--seed", "3", "--data-dir", data});
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_NE(second.out.find("Demo: the preference DemoContacts is now 2"), std::string::npos) << second.out;
 }
@@ -44,7 +44,8 @@ TEST(Run, SameSeedAndInputGiveTheSameDump_AnotherSeedDoesNot) {
     const std::string input = (dir / "input.txt").string();
     auto dump = [&](const std::string& name, const std::string& seed) {
         const auto file = dir / (name + ".json");
-        ProcessResult r = RunMokiri(Headless(dir, name, {"--seed", seed, "--input", input, "--dump", file.string()}));
+        ProcessResult r = RunMokiri(
+            Headless(dir, name, {"--scene", "Demo", "--seed", seed, "--input", input, "--dump", file.string()}));
         EXPECT_EQ(r.exitCode, 0) << r.err;
         return ReadFile(file);
     };
@@ -66,7 +67,8 @@ TEST(Run, SameSeedAndInputGiveTheSameDump_AnotherSeedDoesNot) {
 TEST(Run, DumpHasTheDocumentedShape) {
     const auto dir = TestDir();
     const auto file = dir / "dump.json";
-    ProcessResult r = RunMokiri(Headless(dir, "x", {"--seed", "5", "--frames", "30", "--dump", file.string()}));
+    ProcessResult r = RunMokiri(
+        Headless(dir, "x", {"--scene", "Demo", "--seed", "5", "--frames", "30", "--dump", file.string()}));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto j = nlohmann::json::parse(ReadFile(file));
     EXPECT_EQ(j["frame"], 30);
@@ -83,6 +85,10 @@ TEST(Run, DumpHasTheDocumentedShape) {
         EXPECT_TRUE(o["active"].is_boolean());
         ASSERT_TRUE(o["position"].is_array());
         EXPECT_EQ(o["position"].size(), 3u);
+        for (const char* key : {"rotation", "scale"}) {
+            ASSERT_TRUE(o[key].is_array()) << key;
+            EXPECT_EQ(o[key].size(), 3u) << key;
+        }
         EXPECT_TRUE(o["components"].is_object());
     }
     EXPECT_TRUE(j["statics"]["DemoContact"]["contacts"].is_number_integer());
@@ -95,8 +101,9 @@ TEST(Run, ARecordingReplaysAndATamperedOneStopsWithTheDriftingFrame) {
     const auto dir = TestDir();
     WriteFile(dir / "input.txt", kInput);
     const auto rec = dir / "rec.txt";
-    ProcessResult recorded = RunMokiri(
-        Headless(dir, "rec", {"--seed", "21", "--input", (dir / "input.txt").string(), "--record", rec.string()}));
+    ProcessResult recorded = RunMokiri(Headless(
+        dir, "rec",
+        {"--scene", "Demo", "--seed", "21", "--input", (dir / "input.txt").string(), "--record", rec.string()}));
     ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
     const std::string text = ReadFile(rec);
     EXPECT_EQ(text.rfind(std::string("# mokiri ") + MOKIRI_VERSION + " seed 21 scene Demo\n", 0), 0u) << text;
@@ -135,19 +142,34 @@ TEST(Run, ScriptsEndRunsAndHeadlessTapsFailClearly) {
     const auto dir = TestDir();
     WriteFile(dir / "quit.txt", "10 down 0.5 0.5\n25 quit\n");
     const auto dump = dir / "quit.json";
-    ProcessResult quit = RunMokiri(
-        Headless(dir, "q", {"--seed", "1", "--input", (dir / "quit.txt").string(), "--dump", dump.string()}));
+    ProcessResult quit = RunMokiri(Headless(
+        dir, "q", {"--scene", "Demo", "--seed", "1", "--input", (dir / "quit.txt").string(), "--dump", dump.string()}));
     EXPECT_EQ(quit.exitCode, 0) << quit.err;
     EXPECT_EQ(nlohmann::json::parse(ReadFile(dump))["frame"], 25);
 
     WriteFile(dir / "short.txt", "12 back\n");
     ProcessResult shortRun = RunMokiri(
-        Headless(dir, "s", {"--seed", "1", "--input", (dir / "short.txt").string(), "--dump", dump.string()}));
+        Headless(dir, "s",
+                 {"--scene", "Demo", "--seed", "1", "--input", (dir / "short.txt").string(), "--dump", dump.string()}));
     EXPECT_EQ(shortRun.exitCode, 0) << shortRun.err;
     EXPECT_EQ(nlohmann::json::parse(ReadFile(dump))["frame"], 12);
 
+    // A script without events ends the run after frame 0; a click within the last frame gets
+    // the frame that releases it.
+    WriteFile(dir / "comments.txt", "# nothing to do\n\n");
+    WriteFile(dir / "click.txt", "30 down 0.5 0.5\n30 up 0.5 0.5\n");
+    const std::pair<std::string, int> lengths[] = {
+        {"/dev/null", 0}, {(dir / "comments.txt").string(), 0}, {(dir / "click.txt").string(), 31}};
+    for (const auto& [script, frames] : lengths) {
+        ProcessResult r = RunMokiri(
+            Headless(dir, "e", {"--scene", "Demo", "--seed", "1", "--input", script, "--dump", dump.string()}));
+        EXPECT_EQ(r.exitCode, 0) << script << r.err;
+        EXPECT_EQ(nlohmann::json::parse(ReadFile(dump))["frame"], frames) << script;
+    }
+
     WriteFile(dir / "tap.txt", "5 tap Nobody\n");
-    ProcessResult tap = RunMokiri(Headless(dir, "t", {"--seed", "1", "--input", (dir / "tap.txt").string()}));
+    ProcessResult tap = RunMokiri(
+        Headless(dir, "t", {"--scene", "Demo", "--seed", "1", "--input", (dir / "tap.txt").string()}));
     EXPECT_EQ(tap.exitCode, 3);
     EXPECT_NE(tap.err.find("mokiri: " + (dir / "tap.txt").string() +
                            ":1: tap Nobody: no active object of that name at frame 5"),
@@ -159,8 +181,9 @@ TEST(Run, AHeadlessTapOnTheDemoButtonPlaysTheSoundAndTheLoop) {
     const auto dir = TestDir();
     WriteFile(dir / "tap.txt", "60 tap ShowButton\n");
     const auto file = dir / "tap.json";
-    ProcessResult r = RunMokiri(Headless(
-        dir, "b", {"--seed", "2", "--input", (dir / "tap.txt").string(), "--frames", "120", "--dump", file.string()}));
+    ProcessResult r = RunMokiri(Headless(dir, "b",
+                                         {"--scene", "Demo", "--seed", "2", "--input", (dir / "tap.txt").string(),
+                                          "--frames", "120", "--dump", file.string()}));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("Demo: the button asked for 1 loop-the-loop\n"), std::string::npos) << r.out;
     const auto j = nlohmann::json::parse(ReadFile(file));

@@ -33,21 +33,26 @@ TEST(SdlFrontend, LetterboxKeepsNineBySixteenCentred) {
 }
 
 TEST(SdlFrontend, WindowSizeFlag) {
-    EXPECT_EQ(SdlFrontend::ParseWindowSize("540x960"), (std::make_pair(540, 960)));
-    EXPECT_EQ(SdlFrontend::ParseWindowSize("1080X1920"), (std::make_pair(1080, 1920)));
+    EXPECT_EQ(app::ParseWindowSize("540x960"), (std::make_pair(540, 960)));
+    EXPECT_EQ(app::ParseWindowSize("1080X1920"), (std::make_pair(1080, 1920)));
     for (const char* bad : {"540", "540x", "x960", "540x960x2", "10x10", "99999x960", "abc", "540 960"})
-        EXPECT_FALSE(SdlFrontend::ParseWindowSize(bad)) << bad;
+        EXPECT_FALSE(app::ParseWindowSize(bad)) << bad;
 }
 
 namespace {
+app::SdlFrontendOptions GivenSize() {
+    app::SdlFrontendOptions o;
+    o.width = 800;
+    o.height = 700;
+    o.sizeGiven = true;
+    return o;
+}
+
 struct WindowFixture {
-    WindowFixture() {
+    explicit WindowFixture(const app::SdlFrontendOptions& o = GivenSize()) {
         // SDL's dummy video driver: real windows and events, no display, and no GL driver loaded
         // (the offscreen driver's would leave one-time allocations that read as leaks).
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        app::SdlFrontendOptions o;
-        o.width = 800;
-        o.height = 700;
         std::string error;
         frontend = SdlFrontend::Create(o, error);
         EXPECT_TRUE(frontend) << error;
@@ -86,6 +91,48 @@ struct WindowFixture {
     std::unique_ptr<SdlFrontend> frontend;
 };
 }  // namespace
+
+TEST(SdlFrontend, WindowFitsTheUsableScreenAtNineBySixteen) {
+    using B = SdlFrontend::Borders;
+    struct Case {
+        const char* screen;
+        SDL_Rect usable;
+        B borders;
+        SDL_Rect window;
+    };
+    const Case cases[] = {
+        // A 1366x768 laptop with a 40-point panel: the title bar and the whole playfield show.
+        {"1366x768, panel below", {0, 0, 1366, 728}, {37, 0, 0, 0}, {489, 37, 388, 691}},
+        {"1366x768, panel above", {0, 32, 1366, 736}, {40, 1, 1, 1}, {488, 72, 390, 695}},
+        {"1920x1080: the full size fits", {0, 0, 1920, 1040}, {40, 0, 0, 0}, {690, 60, 540, 960}},
+        {"second screen to the right", {1920, 0, 2560, 1440}, {40, 0, 0, 0}, {2930, 260, 540, 960}},
+        {"800x600: below the minimum only as far as the screen", {0, 0, 800, 570}, {40, 0, 0, 0}, {251, 40, 298, 530}},
+        {"a narrow screen limits the width", {0, 0, 300, 2000}, {40, 0, 0, 0}, {0, 753, 300, 533}},
+    };
+    for (const Case& c : cases) {
+        const SDL_Rect r = SdlFrontend::FitWindow(c.usable, c.borders, 540, 960);
+        EXPECT_TRUE(r.x == c.window.x && r.y == c.window.y && r.w == c.window.w && r.h == c.window.h)
+            << c.screen << " -> " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+        // The frame stays inside the usable area.
+        EXPECT_GE(r.y - c.borders.top, c.usable.y) << c.screen;
+        EXPECT_LE(r.y + r.h + c.borders.bottom, c.usable.y + c.usable.h) << c.screen;
+    }
+
+    // A real window on SDL's dummy display (1024x768) opens fitted and cannot shrink further.
+    WindowFixture f{app::SdlFrontendOptions{}};
+    ASSERT_TRUE(f.frontend);
+    SDL_Window* window = f.frontend->Window();
+    ASSERT_NE(window, nullptr);
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    int w = 0, h = 0, minW = 0, minH = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GetWindowMinimumSize(window, &minW, &minH);
+    EXPECT_LE(h + SdlFrontend::kAssumedTitleBar, usable.h);
+    EXPECT_EQ(w, h * 9 / 16);
+    EXPECT_EQ(minW, SdlFrontend::kMinWidth);
+    EXPECT_EQ(minH, SdlFrontend::kMinHeight);
+}
 
 TEST(SdlFrontend, PointerLandsWhereThePlayerSeesIt) {
     WindowFixture f;
@@ -131,7 +178,7 @@ TEST(SdlFrontend, ResizingKeepsTheShapeAndTellsTheEngine) {
     ASSERT_TRUE(f.frontend);
     engine::Engine engine;
     f.Poll();
-    SDL_Window* window = SDL_GetWindowFromID(1);
+    SDL_Window* window = f.frontend->Window();
     ASSERT_NE(window, nullptr);
     SDL_SetWindowSize(window, 1080, 960);
     f.Push(WindowFixture::Window(SDL_WINDOWEVENT_SIZE_CHANGED));

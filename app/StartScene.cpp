@@ -1,0 +1,46 @@
+#include "app/StartScene.h"
+
+#include <algorithm>
+
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/Engine.h"
+
+namespace app {
+
+std::optional<std::string> FirstPlayableScene(const std::vector<std::string>& buildList) {
+    for (const std::string& name : buildList)
+        if (name != kEngineDemoScene) return name;
+    return std::nullopt;
+}
+
+bool StartScene(engine::Engine& engine, const engine::ContentLibrary& content, std::string name, std::string& error) {
+    const std::vector<std::string>& build = content.BuildList();
+    const std::string buildFile = (content.Root() / "build.json").string();
+    auto withListError = [&](std::string message) {
+        if (!content.BuildListError().empty()) message += " (" + content.BuildListError() + ")";
+        return message;
+    };
+    if (name.empty()) {
+        std::optional<std::string> first = FirstPlayableScene(build);
+        if (!first) {
+            error = withListError("no scene to start: the build list " + buildFile + " has no playable scene");
+            return false;
+        }
+        name = *first;
+    } else if (std::find(build.begin(), build.end(), name) == build.end()) {
+        std::string names;
+        for (const std::string& n : build) names += (names.empty() ? "" : ", ") + n;
+        error = withListError("unknown scene '" + name + "': the scenes of " + buildFile + " are " +
+                              (names.empty() ? std::string("none") : names));
+        return false;
+    }
+    try {
+        engine.LoadSceneNow(name);
+    } catch (const engine::SceneLoadError& e) {
+        error = "cannot start scene '" + name + "': " + e.what();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace app
