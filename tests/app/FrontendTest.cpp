@@ -45,6 +45,7 @@ TEST(Frontend, LiveEventsAreFedAndRecordedAndTapsUseItsLocator) {
     WriteFile(dir / "input.txt", "30 tap Cursor\n");
     app::AppOptions o;
     o.headless = true;
+    o.scene = "Demo";
     o.seed = 4;
     o.dataDir = dir / "data";
     o.input = dir / "input.txt";
