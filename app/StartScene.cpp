@@ -15,23 +15,24 @@ std::optional<std::string> FirstPlayableScene(const std::vector<std::string>& bu
 
 bool StartScene(engine::Engine& engine, const engine::ContentLibrary& content, std::string name, std::string& error) {
     const std::vector<std::string>& build = content.BuildList();
+    // The folder as it was given: the content library's own messages shorten it.
+    if (build.empty() && !content.BuildListError().empty()) {
+        error = "content folder '" + content.Root().string() + "': " + content.BuildListError();
+        return false;
+    }
     const std::string buildFile = (content.Root() / "build.json").string();
-    auto withListError = [&](std::string message) {
-        if (!content.BuildListError().empty()) message += " (" + content.BuildListError() + ")";
-        return message;
-    };
     if (name.empty()) {
         std::optional<std::string> first = FirstPlayableScene(build);
         if (!first) {
-            error = withListError("no scene to start: the build list " + buildFile + " has no playable scene");
+            error = "no scene to start: the build list " + buildFile + " has no playable scene";
             return false;
         }
         name = *first;
     } else if (std::find(build.begin(), build.end(), name) == build.end()) {
         std::string names;
         for (const std::string& n : build) names += (names.empty() ? "" : ", ") + n;
-        error = withListError("unknown scene '" + name + "': the scenes of " + buildFile + " are " +
-                              (names.empty() ? std::string("none") : names));
+        error = "unknown scene '" + name + "': the scenes of " + buildFile + " are " +
+                (names.empty() ? std::string("none") : names);
         return false;
     }
     try {

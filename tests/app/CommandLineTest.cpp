@@ -70,7 +70,7 @@ TEST(CommandLine, EachErrorIsOneLineAndANonZeroExit) {
          "mokiri: unknown scene 'NoSuchScene': the scenes of "},
         // The folder is named as it was given.
         {{"--headless", "--data-dir", data, "--content", empty + "/"},
-         "mokiri: no scene to start: the build list " + empty + "/build.json has no playable scene"},
+         "mokiri: content folder '" + empty + "/': empty/build.json: the file does not exist"},
     };
     for (const auto& c : cases) {
         ProcessResult r = RunMokiri(c.args);

@@ -277,17 +277,19 @@ TEST(Scheduling, OffAndOnAgainWithinOneFrameStillEndsTheRoutines) {
         auto* t = GameObject::Create("t", parent)->AddComponent<Timed>();
         auto* flipper = GameObject::Create("flipper")->AddComponent<Flipper>();
         flipper->target = &t->gameObject();
+        std::vector<std::string> log;
         t->StartRoutine("Forever");
         t->StartRoutine("WaitThenMark", 0.1f);
+        t->StartRoutine(t->Outer(&log), "Outer");  // stopped while inside the routine it awaits
         f.Frames(2);
         ASSERT_TRUE(t->IsRoutineRunning("Forever"));
         c.flip(f, *t, *flipper);
         EXPECT_TRUE(t->gameObject().ActiveInHierarchy());
-        EXPECT_FALSE(t->IsRoutineRunning("Forever"));
-        EXPECT_FALSE(t->IsRoutineRunning("WaitThenMark"));
+        for (const char* name : {"Forever", "WaitThenMark", "Outer"}) EXPECT_FALSE(t->IsRoutineRunning(name)) << name;
         EXPECT_EQ(t->cleanups, 1);
         f.Frames(30);
         EXPECT_EQ(t->routineDoneFrame, -1);  // the stopped wait never finished
+        EXPECT_EQ(log, (std::vector<std::string>{"outer start", "inner start"}));
         EXPECT_EQ(f.engine.scheduler.RoutineCount(), 0u);
     }
 }
