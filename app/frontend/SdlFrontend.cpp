@@ -48,22 +48,14 @@ SDL_Rect SdlFrontend::FitWindow(SDL_Rect usable, Borders b, int wantedW, int wan
     return {x, y, w, h};
 }
 
-void SdlFrontend::PlaceWindow(const SdlFrontendOptions& options) {
-    const int minW = options.sizeGiven ? std::min(kMinWidth, options.width) : kMinWidth;
-    const int minH = options.sizeGiven ? std::min(kMinHeight, options.height) : kMinHeight;
-    SDL_SetWindowMinimumSize(window_, minW, minH);
-    if (options.sizeGiven || options.fullscreen) return;
+SDL_Rect SdlFrontend::OpeningRect(const SdlFrontendOptions& options) {
+    const SDL_Rect asked{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                         options.width, options.height};
+    if (options.sizeGiven || options.fullscreen) return asked;
     SDL_Rect usable{};
-    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
-    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
-    // A window not yet shown has no frame on most systems: then a title bar is assumed.
-    Borders b;
-    if (SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) != 0 ||
-        b.top + b.left + b.bottom + b.right == 0)
-        b = Borders{kAssumedTitleBar, 0, 0, 0};
-    const SDL_Rect r = FitWindow(usable, b, options.width, options.height);
-    SDL_SetWindowSize(window_, r.w, r.h);
-    SDL_SetWindowPosition(window_, r.x, r.y);
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return asked;
+    // The frame is not known before the window exists: a title bar is assumed.
+    return FitWindow(usable, Borders{kAssumedTitleBar, 0, 0, 0}, options.width, options.height);
 }
 
 std::unique_ptr<SdlFrontend> SdlFrontend::Create(const SdlFrontendOptions& options, std::string& error) {
@@ -86,16 +78,16 @@ std::unique_ptr<SdlFrontend> SdlFrontend::Create(const SdlFrontendOptions& optio
         return nullptr;
     }
     f->videoStarted_ = true;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    f->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                  options.height, flags);
+    const SDL_Rect at = OpeningRect(options);
+    f->window_ = SDL_CreateWindow(options.title.c_str(), at.x, at.y, at.w, at.h, flags);
     if (!f->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    f->PlaceWindow(options);
-    SDL_ShowWindow(f->window_);
+    SDL_SetWindowMinimumSize(f->window_, options.sizeGiven ? std::min(kMinWidth, options.width) : kMinWidth,
+                             options.sizeGiven ? std::min(kMinHeight, options.height) : kMinHeight);
     f->renderer_ = SDL_CreateRenderer(f->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!f->renderer_) f->renderer_ = SDL_CreateRenderer(f->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!f->renderer_) {

@@ -71,7 +71,10 @@ public:
 private:
     SdlFrontend() = default;
     void UpdatePlayfield();
-    void PlaceWindow(const SdlFrontendOptions& options);
+    /// Where the window opens: the fitted rectangle of the display's usable area, or the size
+    /// asked for, centred. Worked out before the window exists, so that it opens there (a window
+    /// moved while hidden stays where it was made on X11 without a window manager).
+    static SDL_Rect OpeningRect(const SdlFrontendOptions& options);
     void Suspend(int64_t frame, bool suspended, std::vector<engine::ScriptEvent>& out);
 
     SDL_Window* window_ = nullptr;
