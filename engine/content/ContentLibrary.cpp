@@ -5,6 +5,7 @@
 #include <set>
 #include <system_error>
 
+#include "engine/content/ContentPaths.h"
 #include "engine/content/JsonFile.h"
 #include "engine/content/ObjectSpec.h"
 #include "engine/content/SpecBuilder.h"
@@ -43,22 +44,6 @@ std::string FirstWithCount(const std::vector<std::string>& errors) {
     std::string out = errors.front();
     if (errors.size() > 1) out += " (and " + std::to_string(errors.size() - 1) + " more problems)";
     return out;
-}
-
-/// Every file with `extension` below `folder`, as paths relative to it without the extension,
-/// sorted so that reports come out in the same order on every machine.
-std::vector<std::string> ListNames(const std::filesystem::path& folder, std::string_view extension) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) return names;
-    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file(ec) || it->path().extension() != extension) continue;
-        std::string rel = it->path().lexically_relative(folder).generic_string();
-        names.push_back(rel.substr(0, rel.size() - extension.size()));
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 }  // namespace
@@ -269,13 +254,13 @@ std::vector<std::string> ContentLibrary::ValidateAll(const BuiltVisitor& visit) 
                                            "scene '" + buildList_[i] + "' has no file " +
                                                paths_.DisplayName("scenes/" + buildList_[i] + ".json")));
     }
-    for (const std::string& name : ListNames(paths_.Root() / "scenes", ".json")) {
+    for (const std::string& name : ListFiles(paths_.Root() / "scenes", ".json")) {
         const SceneEntry& entry = LoadSceneSpec(name);
         std::vector<std::unique_ptr<GameObject>> roots = BuildScene(entry, problems);
         if (visit)
             for (auto& root : roots) visit(entry.file, *root);
     }
-    for (const std::string& path : ListNames(paths_.Root() / "resources", ".json")) {
+    for (const std::string& path : ListFiles(paths_.Root() / "resources", ".json")) {
         TemplateEntry& entry = LoadTemplate(path);
         if (entry.parsed && entry.errors.empty() && !entry.built) {
             std::string error;
@@ -292,7 +277,7 @@ std::vector<std::string> ContentLibrary::ValidateAll(const BuiltVisitor& visit) 
         }
         problems.insert(problems.end(), entry.errors.begin(), entry.errors.end());
     }
-    for (const std::string& name : ListNames(paths_.Root() / "texts", ".xml")) {
+    for (const std::string& name : ListFiles(paths_.Root() / "texts", ".xml")) {
         pugi::xml_document doc;
         std::string error;
         if (!LoadText(name, doc, error)) problems.push_back(error);

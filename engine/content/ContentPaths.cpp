@@ -1,5 +1,6 @@
 #include "engine/content/ContentPaths.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <system_error>
@@ -120,6 +121,21 @@ std::optional<std::string> ContentPaths::FindFile(std::string_view resourcePath,
 
 std::string ContentPaths::DisplayName(std::string_view relativeFile) const {
     return rootLabel_ + "/" + std::string(relativeFile);
+}
+
+std::vector<std::string> ListFiles(const std::filesystem::path& folder, std::string_view extension,
+                                   bool keepExtension) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return names;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->path().extension() != extension) continue;
+        std::string rel = it->path().lexically_relative(folder).generic_string();
+        names.push_back(keepExtension ? rel : rel.substr(0, rel.size() - extension.size()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace engine

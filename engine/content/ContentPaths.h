@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -53,5 +54,10 @@ private:
     std::filesystem::path root_;
     std::string rootLabel_;
 };
+
+/// Every file with `extension` below `folder`, as paths relative to it (without the extension
+/// unless `keepExtension`), sorted so that reports come out in the same order on every machine.
+std::vector<std::string> ListFiles(const std::filesystem::path& folder, std::string_view extension,
+                                   bool keepExtension = false);
 
 }  // namespace engine

@@ -7,24 +7,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipBinding.h"
 #include "engine/audio/AudioClipLibrary.h"
+#include "engine/content/ContentPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace engine::validate {
-
-std::vector<std::string> FilesUnder(const std::filesystem::path& folder, const std::string& extension, bool keep) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) return names;
-    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file(ec) || it->path().extension() != extension) continue;
-        std::string rel = it->path().lexically_relative(folder).generic_string();
-        names.push_back(keep ? rel : rel.substr(0, rel.size() - extension.size()));
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 ContentCheck::ContentCheck(ContentLibrary& content, std::vector<std::string>& problems)
     : content_(content), clips_(content.Root()), problems_(problems) {}
@@ -68,7 +55,7 @@ void ContentCheck::BindClip(const std::string& where, const Clip& clip, GameObje
 }
 
 void ContentCheck::Clips() {
-    for (const std::string& path : FilesUnder(content_.Root() / "clips", ".json", false)) {
+    for (const std::string& path : ListFiles(content_.Root() / "clips", ".json", false)) {
         ++clipFiles;
         std::string error;
         if (const Clip* clip = clips_.LoadClip(path, error))
@@ -93,7 +80,7 @@ void ContentCheck::StringKeys(const Clip& clip) {
 }
 
 void ContentCheck::Controllers() {
-    for (const std::string& path : FilesUnder(content_.Root() / "animators", ".json", false)) {
+    for (const std::string& path : ListFiles(content_.Root() / "animators", ".json", false)) {
         ++controllerFiles;
         std::string error;
         const AnimatorController* controller = clips_.LoadController(path, error);
@@ -109,7 +96,7 @@ void ContentCheck::Controllers() {
 void ContentCheck::Sounds() {
     AudioClipLibrary sounds(content_.Root());
     for (const char* extension : {".json", ".wav", ".ogg"}) {
-        for (const std::string& path : FilesUnder(content_.Root() / "sounds", extension, true)) {
+        for (const std::string& path : ListFiles(content_.Root() / "sounds", extension, true)) {
             ++soundFiles;
             std::string error;
             if (!sounds.Check(path, error)) Problem(error);

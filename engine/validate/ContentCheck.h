@@ -53,8 +53,5 @@ private:
 void CheckExpected(std::span<const Expectation> expected, const ContentLibrary& content, const ContentCheck& found,
                    std::vector<std::string>& problems, std::vector<std::string>& waiting);
 
-/// Every file with `extension` below `folder`, relative to it, extension kept or dropped, sorted.
-std::vector<std::string> FilesUnder(const std::filesystem::path& folder, const std::string& extension, bool keep);
-
 }  // namespace validate
 }  // namespace engine

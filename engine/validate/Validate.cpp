@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/content/ContentLibrary.h"
+#include "engine/content/ContentPaths.h"
 #include "engine/validate/ContentCheck.h"
 
 namespace engine {
@@ -24,8 +25,8 @@ ValidationReport ValidateContent(const std::filesystem::path& contentRoot, std::
     check.Sounds();
     validate::CheckExpected(expected, content, check, problems, report.waiting);
 
-    report.scenes = validate::FilesUnder(contentRoot / "scenes", ".json", false).size();
-    report.templates = validate::FilesUnder(contentRoot / "resources", ".json", false).size();
+    report.scenes = ListFiles(contentRoot / "scenes", ".json", false).size();
+    report.templates = ListFiles(contentRoot / "resources", ".json", false).size();
     report.clips = check.clipFiles;
     report.controllers = check.controllerFiles;
     report.sounds = check.soundFiles;
