@@ -36,12 +36,12 @@ std::string Expectations::Where(std::string_view file, int line) {
 }
 
 ExpectedSeries::ExpectedSeries(NameKind kind, std::string_view prefix, int first, int last, std::string_view suffix,
-                               const char* file, int line)
+                               bool notYet, const char* file, int line)
     : prefix_(prefix), suffix_(suffix), first_(first), last_(last) {
     const std::string where = Expectations::Where(file, line);
     for (int n = first; n <= last; ++n) {
         names_.push_back(prefix_ + std::to_string(n) + suffix_);
-        Expectations::Add(Expectation{kind, names_.back(), where});
+        Expectations::Add(Expectation{kind, names_.back(), where, nullptr, false, notYet});
     }
 }
 

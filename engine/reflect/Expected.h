@@ -117,7 +117,12 @@ void ExpectOperationOf(std::string_view name, const char* file = __builtin_FILE(
 class ExpectedSeries {
 public:
     ExpectedSeries(NameKind kind, std::string_view prefix, int first, int last, std::string_view suffix = {},
-                   const char* file = __builtin_FILE(), int line = __builtin_LINE());
+                   const char* file = __builtin_FILE(), int line = __builtin_LINE())
+        : ExpectedSeries(kind, prefix, first, last, suffix, false, file, line) {}
+    /// A series whose content is still to be made (see kNotYet).
+    ExpectedSeries(NameKind kind, std::string_view prefix, int first, int last, NotYet,
+                   const char* file = __builtin_FILE(), int line = __builtin_LINE())
+        : ExpectedSeries(kind, prefix, first, last, {}, true, file, line) {}
 
     /// The name for `n`. Outside first..last it is still made (what the code asked for, so the
     /// lookup fails as it would have), with a log line saying it was never declared.
@@ -126,6 +131,9 @@ public:
     int Last() const { return last_; }
 
 private:
+    ExpectedSeries(NameKind kind, std::string_view prefix, int first, int last, std::string_view suffix, bool notYet,
+                   const char* file, int line);
+
     std::string prefix_, suffix_;
     int first_, last_;
     std::vector<std::string> names_;

@@ -28,6 +28,7 @@ class EnemyDamage;
 class Bullet;
 class SideBullet;
 class StarDestroyer;
+class MoveBg;
 
 class Tut_PlaneManager;
 class Tut_MokiriPlane;
@@ -40,6 +41,7 @@ class Tut_EnemyDamage;
 class Tut_Bullet;
 class Tut_SideBullet;
 class Tut_StarDestroyer;
+class Tut_MoveBg;
 
 /// The roles of a flight, each filled by one class of the family.
 struct MainFlight {
@@ -54,6 +56,7 @@ struct MainFlight {
     using Shot = Bullet;         // main and wing shots
     using SideShot = SideBullet;
     using Star = StarDestroyer;
+    using Terrain = MoveBg;  // a piece of the streamed ground
 };
 
 struct TutorialFlight {
@@ -68,6 +71,7 @@ struct TutorialFlight {
     using Shot = Tut_Bullet;
     using SideShot = Tut_SideBullet;
     using Star = Tut_StarDestroyer;
+    using Terrain = Tut_MoveBg;
 };
 
 }  // namespace mokiri

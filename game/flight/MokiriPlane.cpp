@@ -252,6 +252,12 @@ void MokiriPlaneOf<F>::DeriveFromLevels() {
 
 template <class F>
 void MokiriPlaneOf<F>::SavePlaneState() {
+    engine::Prefs::Current().SetString(keys::kLevels, profile::Encode(levels.values, profile::kLevelAddends));
+    SaveStarsAndWeapons();
+}
+
+template <class F>
+void MokiriPlaneOf<F>::SaveStarsAndWeapons() {
     const int starsAndWeapons[] = {stars,
                                    highScore,
                                    weaponNumber[SpecialWeapon::Laser],
@@ -259,7 +265,6 @@ void MokiriPlaneOf<F>::SavePlaneState() {
                                    weaponNumber[SpecialWeapon::Blades],
                                    weaponNumber[SpecialWeapon::Bomb]};
     engine::Prefs& prefs = engine::Prefs::Current();
-    prefs.SetString(keys::kLevels, profile::Encode(levels.values, profile::kLevelAddends));
     prefs.SetString(keys::kStarsAndWeapons, profile::Encode(starsAndWeapons, profile::kStarsAddends));
     prefs.Save();
 }

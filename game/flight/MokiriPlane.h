@@ -74,6 +74,8 @@ public:
     void SetArmorBar();
     void NewPlane();
     void SavePlaneState();
+    /// Writes the stars-and-weapons string alone and saves (what a stage clear keeps).
+    static void SaveStarsAndWeapons();
     void InitialisePlaneState();
     int CalculateEnemyIndex() const;
     void GenerateCollectableList();
