@@ -20,6 +20,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/ProgramRun.h"
@@ -89,6 +90,7 @@ InProcessFlight FlyRecordedFlight(bool makeSamples, int64_t frames) {
     InProcessFlight result;
     engine::ProgramRun::Reset();
     mokiri::SoundManager::ClearRecord();
+    engine::Logger::Get().Clear();  // each run is a program run of its own: its dump holds its own lines
     engine::Random::Game().Seed(7);
     std::unique_ptr<engine::Prefs> prefs = engine::Prefs::InMemory();
     engine::Prefs::SetCurrent(prefs.get());
