@@ -14,7 +14,7 @@ namespace mokiri {
 
 namespace {
 const engine::ExpectedOperation<StandInBoss> kDestroyTerrains{"DestroyTerrains"};
-const engine::Expected kBossDeath{engine::NameKind::ClipName, "BossDeath", engine::kNotYet};
+const engine::Expected kBossDeath{engine::NameKind::ClipName, "BossDeath"};
 const engine::Register<StandInBoss> kRegister = engine::Register<StandInBoss>("StandInBoss")
                                                     .Field("availableTerrainType", &StandInBoss::availableTerrainType)
                                                     .Field("arrivalSeconds", &StandInBoss::arrivalSeconds)
