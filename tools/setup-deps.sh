@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev libsqlite3-dev libpugixml-dev nlohmann-json3-dev libcli11-dev libcurl4-openssl-dev
   fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
-  sqlite3 xvfb xauth clang-format
+  sqlite3 xvfb xauth clang-format python3
   clang libclang-rt-14-dev
 )
 missing=()
