@@ -29,7 +29,7 @@ using engine::NameKind;
 const engine::ExpectedSeries kPlaneHolders{NameKind::Template, "Boss/BossPlaneHOLDER", 1, 3};
 const engine::ExpectedSeries kShipHolders{NameKind::Template, "Boss/BossShipHOLDER", 1, 3};
 const engine::ExpectedSeries kTankHolders{NameKind::Template, "Boss/BossTankHOLDER", 1, 3};
-const engine::Expected kLoadingArrival{NameKind::ClipName, "LoadingArrival2New", engine::kNotYet};
+const engine::Expected kLoadingArrival{NameKind::ClipName, "LoadingArrival2New"};
 constexpr std::string_view kGetAvailableTerrainType = "GetAvailableTerrainType";
 constexpr std::string_view kAdjustSpeed = "AdjustSpeed";
 constexpr std::string_view kSetCameraOffsetY = "SetCameraOffsetY";
