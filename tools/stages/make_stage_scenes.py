@@ -38,7 +38,7 @@ STAGES = [
         "boss": T("Woods", "Lake", "LakeLilies", "LakeReeds") + T("DarkWoods", "SwampReeds"),
     },
     {
-        "name": "DarkWoods", "sky": "#1f3a3a", "clouds": "#c9d6e8", "biome": "DarkWoods",
+        "name": "DarkWoods", "sky": "#1f3a3a", "clouds": "#c9c3e6", "biome": "DarkWoods",
         "first": "Terrain/DarkWoods/Glade",
         "chain": T("DarkWoods", "Creek", "Creek", "Glade", "Glade", "Glade", "OldRoad", "OldRoad", "MushroomGrove",
                    "MushroomGrove", "Ruins"),
@@ -52,7 +52,7 @@ STAGES = [
         "boss": T("Ice", "FloeSea", "FloeSea", "OpenSea", "OpenSea"),
     },
     {
-        "name": "Volcano", "sky": "#2b2422", "clouds": "#b9a9a0", "biome": "Lava",
+        "name": "Volcano", "sky": "#2b2422", "clouds": "#ffd9c2", "biome": "Lava",
         "first": "Terrain/Lava/AshPlain",
         "chain": T("Lava", "AshPlain", "AshPlain", "EmberField", "EmberField", "Fissures", "Fissures", "LavaRiver",
                    "LavaRiver", "Crags", "Vents"),
@@ -73,7 +73,7 @@ STAGES = [
         "boss": T("Jungle", "WideRiver", "WideRiverBend", "WideRiverLogs") + T("DarkWoods", "SwampSnags"),
     },
     {
-        "name": "Wasteland", "sky": "#6b5232", "clouds": "#e6d6b8", "biome": "Wasteland",
+        "name": "Wasteland", "sky": "#6b5232", "clouds": "#f0dcb0", "biome": "Wasteland",
         "first": "Terrain/Wasteland/DustFlats",
         "chain": T("Wasteland", "DustFlats", "DustFlats", "DustFlats", "Craters", "Craters", "OldRoad", "OldRoad",
                    "Scrapyard", "Scrapyard", "Canyon"),
@@ -135,8 +135,19 @@ def scene(stage):
             "with": {
                 "PlaneHolder:PlaneManager": {"guiCamera": "GUICamera"},
                 "CameraRig/Main Camera:Camera": {"backgroundColor": stage["sky"]},
+                # High clouds ride with the camera, over the view.
+                "CameraRig/Main Camera": {
+                    "children": [
+                        {
+                            "template": "Stage/HighClouds", "position": [0, 0, 104],
+                            "with": {":SpriteRenderer": {"color": stage["clouds"]}},
+                        }
+                    ]
+                },
             },
         },
+        {"template": "Stage/BossTime", "with": {"AnimationHolder/Texts:Canvas": {"camera": "GUICamera"}}},
+        {"template": "Stage/StageClearHolder", "with": {"AnimationHolder/Texts:Canvas": {"camera": "GUICamera"}}},
     ]
     return {"objects": objects}
 
