@@ -49,21 +49,21 @@ STAGES = [
         "first": "Terrain/Ice/SnowField",
         "chain": T("Ice", "SnowField", "SnowField", "SnowField", "FrozenCamp", "FrozenCamp", "FrozenRiver",
                    "FrozenRiver", "IceRidges", "IceRidges", "PineWoods"),
-        "boss": T("Ice", "FloeSea", "FloeSea", "OpenSea", "OpenSea"),
+        "boss": T("Ice", "FloeSea", "OpenSea", "PackIce") + T("Sea", "Headland"),
     },
     {
         "name": "Volcano", "sky": "#2b2422", "clouds": "#ffd9c2", "biome": "Lava",
         "first": "Terrain/Lava/AshPlain",
         "chain": T("Lava", "AshPlain", "AshPlain", "EmberField", "EmberField", "Fissures", "Fissures", "LavaRiver",
                    "LavaRiver", "Crags", "Vents"),
-        "boss": T("Lava", "CrustLake", "LavaLake", "LavaLake") + T("Wasteland", "ReedLake"),
+        "boss": T("Lava", "CrustLake", "LavaLake", "MoltenBay") + T("Wasteland", "ReedLake"),
     },
     {
         "name": "Archipelago", "sky": "#1d4f7a", "clouds": "#ffffff", "biome": "Sea",
         "first": "Terrain/Sea/OpenSea",
         "chain": T("Sea", "OpenSea", "OpenSea", "Islands", "Islands", "Reefs", "Reefs", "Cliffs", "Archipelago")
         + T("Tropic", "Lagoon", "Islands", "Reefs"),
-        "boss": T("Sea", "Harbour", "RockyIsland") + T("Tropic", "SandIsland", "PalmIsland"),
+        "boss": T("Sea", "Harbour", "RockyIsland", "Headland") + T("Tropic", "SandIsland", "PalmIsland"),
     },
     {
         "name": "Jungle", "sky": "#1e3b1c", "clouds": "#e8f0e0", "biome": "Jungle",
@@ -77,7 +77,7 @@ STAGES = [
         "first": "Terrain/Wasteland/DustFlats",
         "chain": T("Wasteland", "DustFlats", "DustFlats", "DustFlats", "Craters", "Craters", "OldRoad", "OldRoad",
                    "Scrapyard", "Scrapyard", "Canyon"),
-        "boss": T("Wasteland", "MurkLake", "ReedLake", "MurkLake") + T("Lava", "CrustLake"),
+        "boss": T("Wasteland", "MurkLake", "ReedLake", "SludgePond") + T("Lava", "CrustLake"),
     },
 ]
 
