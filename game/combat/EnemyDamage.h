@@ -1,5 +1,6 @@
 #pragma once
-// The damage a harmful enemy object deals to the plane on contact.
+// The damage a harmful enemy object deals to the plane on contact. Rockets and long bullets grow
+// stronger with the stage when they start; pooled bullets get theirs from the unit that fires.
 #include "engine/core/Component.h"
 #include "engine/reflect/Register.h"
 #include "game/flight/Flight.h"
@@ -17,6 +18,12 @@ public:
     }
 
     int damage = 0;  // configured
+
+    /// The damage an object of this name starts with, at `currentStage`.
+    static int StartDamage(std::string_view objectName, int configured, int currentStage);
+
+protected:
+    void Start() override;
 };
 
 class EnemyDamage final : public EnemyDamageOf<MainFlight> {};

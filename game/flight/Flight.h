@@ -29,6 +29,7 @@ class Bullet;
 class SideBullet;
 class StarDestroyer;
 class MoveBg;
+class EnemyBullet;
 
 class Tut_PlaneManager;
 class Tut_MokiriPlane;
@@ -42,6 +43,7 @@ class Tut_Bullet;
 class Tut_SideBullet;
 class Tut_StarDestroyer;
 class Tut_MoveBg;
+class Tut_EnemyBullet;
 
 /// The roles of a flight, each filled by one class of the family.
 struct MainFlight {
@@ -56,7 +58,8 @@ struct MainFlight {
     using Shot = Bullet;         // main and wing shots
     using SideShot = SideBullet;
     using Star = StarDestroyer;
-    using Terrain = MoveBg;  // a piece of the streamed ground
+    using Terrain = MoveBg;         // a piece of the streamed ground
+    using EnemyShot = EnemyBullet;  // the enemies' pooled shots
 };
 
 struct TutorialFlight {
@@ -72,6 +75,7 @@ struct TutorialFlight {
     using SideShot = Tut_SideBullet;
     using Star = Tut_StarDestroyer;
     using Terrain = Tut_MoveBg;
+    using EnemyShot = Tut_EnemyBullet;
 };
 
 }  // namespace mokiri

@@ -3,6 +3,7 @@
 // family template for both families (their explicit instantiations need all collaborators).
 #include "game/combat/Bullet.h"
 #include "game/combat/Enemy.h"
+#include "game/combat/EnemyBullet.h"
 #include "game/combat/EnemyDamage.h"
 #include "game/combat/SideBullet.h"
 #include "game/combat/StarDestroyer.h"
@@ -12,6 +13,7 @@
 #include "game/flight/PlaneManager.h"
 #include "game/intro/Tut_Bullet.h"
 #include "game/intro/Tut_Enemy.h"
+#include "game/intro/Tut_EnemyBullet.h"
 #include "game/intro/Tut_EnemyDamage.h"
 #include "game/intro/Tut_GameManager.h"
 #include "game/intro/Tut_Interface.h"

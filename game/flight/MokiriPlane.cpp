@@ -55,9 +55,8 @@ const engine::Expected kMeteor{NameKind::Tag, "Meteor"};
 const engine::Expected kStar{NameKind::Tag, "Star"};
 const engine::Expected kStarColect{NameKind::ClipName, "StarColect"};
 const engine::Expected kPowerUpCollect{NameKind::ClipName, "PowerUpCollect"};
-// Enemies bring these with their content.
-const engine::Expected kDeath{NameKind::ClipName, "Death", engine::kNotYet};
-const engine::Expected kResetBullet{NameKind::Operation, "ResetBullet", engine::kNotYet};
+const engine::Expected kDeath{NameKind::ClipName, "Death"};
+const engine::Expected kResetBullet{NameKind::Operation, "ResetBullet"};
 
 constexpr double kHitFlash = 0.1;
 constexpr double kContinuousTick = 0.1;

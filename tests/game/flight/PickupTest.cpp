@@ -40,6 +40,9 @@ engine::Animation* Player(engine::GameObject& root) { return root.Child(0)->GetC
 // A plane part way down on health and armor, so that both pickups show their whole 25 %.
 void Wounded(FlightFixture& f) {
     f.Fly();
+    // The view stands still, so that a pickup left behind the plane is not one the view has
+    // passed (a star removes itself then).
+    mokiri::GameManager::canMove = false;
     MokiriPlane::health = 500;  // of 1000 at level 0
     MokiriPlane::armorStart = 400;
     MokiriPlane::armor = 0;

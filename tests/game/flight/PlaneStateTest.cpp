@@ -23,6 +23,17 @@ engine::GameObject* Touch(FlightFixture& f, const std::string& name, const std::
     owned->AddComponent<engine::CircleCollider>()->radius = 0.5f;
     return f.engine.ActiveScene()->AddRoot(std::move(owned));
 }
+/// An enemy unit on `toucher` with `health`: its life starts (which works its health out) away
+/// from the plane, then it is put back where it touches.
+mokiri::Enemy* Unit(FlightFixture& f, engine::GameObject& toucher, int health) {
+    const engine::Vec3 at = toucher.Position();
+    toucher.SetPosition(at + engine::Vec3{0, 30, 0});
+    auto* enemy = toucher.AddComponent<mokiri::Enemy>();
+    f.Frames(1);
+    enemy->health = health;
+    toucher.SetPosition(at);
+    return enemy;
+}
 }  // namespace
 
 TEST(PlaneState, DamageGoesThroughArmorFirst) {
@@ -80,13 +91,15 @@ TEST(PlaneState, ContactsCostWhatTheirKindCarries) {
         MokiriPlane::armor = 0;
         MokiriPlane::health = 1000;
         engine::GameObject* toucher = Touch(f, "Thing", c.layer, c.tag);
-        engine::Ref<engine::GameObject> toucherRef(toucher);
-        if (c.enemyHealth > 0) toucher->AddComponent<mokiri::Enemy>()->health = c.enemyHealth;
+        engine::Ref<mokiri::Enemy> enemy;
+        if (c.enemyHealth > 0) enemy.Reset(Unit(f, *toucher, c.enemyHealth));
         if (c.carried > 0) toucher->AddComponent<mokiri::EnemyDamage>()->damage = c.carried;
         f.Frames(2);
         EXPECT_EQ(MokiriPlane::health, 1000 - c.cost);
         if (c.enemyHealth > 0) {
-            EXPECT_FALSE(toucherRef);  // the rammed enemy dies whatever its health
+            ASSERT_TRUE(enemy);
+            EXPECT_TRUE(enemy->dead);  // the rammed enemy dies whatever its health
+            EXPECT_EQ(enemy->health, 0);
         }
     }
 }
@@ -97,12 +110,12 @@ TEST(PlaneState, TheShieldStopsDamageButNotTheRam) {
     f.mokiriPlane->shieldActive = true;
     MokiriPlane::armor = 0;
     MokiriPlane::health = 1000;
-    engine::GameObject* enemy = Touch(f, "Goblin", "EnemyPlane", "Untagged");
-    enemy->AddComponent<mokiri::Enemy>()->health = 300;
-    engine::Ref<engine::GameObject> ref(enemy);
+    engine::GameObject* goblin = Touch(f, "Goblin", "EnemyPlane", "Untagged");
+    engine::Ref<mokiri::Enemy> enemy(Unit(f, *goblin, 300));
     f.Frames(2);
     EXPECT_EQ(MokiriPlane::health, 1000);
-    EXPECT_FALSE(ref);
+    ASSERT_TRUE(enemy);
+    EXPECT_TRUE(enemy->dead);
 }
 
 TEST(PlaneState, StarsCountDoubleUnderDoubleStars) {
