@@ -379,7 +379,7 @@ template <class F>
 void EnemyOf<F>::OnBecameVisible() {
     if (health > 0 && !dead) canShoot = true;
     if (IsHelicopter() && SoundOn())
-        if (auto* rotor = gameObject().GetComponent<engine::AudioSource>();
+        if (auto* rotor = this->gameObject().template GetComponent<engine::AudioSource>();
             rotor && rotor->HasClip() && !rotor->IsPlaying())
             rotor->Play();
 }
@@ -388,7 +388,8 @@ template <class F>
 void EnemyOf<F>::OnBecameInvisible() {
     if (gameObject().Position().y < CameraHeight() - kScreenReach) canShoot = false;
     if (IsHelicopter() && SoundOn())
-        if (auto* rotor = gameObject().GetComponent<engine::AudioSource>(); rotor && rotor->IsPlaying()) rotor->Stop();
+        if (auto* rotor = this->gameObject().template GetComponent<engine::AudioSource>(); rotor && rotor->IsPlaying())
+            rotor->Stop();
 }
 
 template class EnemyOf<MainFlight>;
