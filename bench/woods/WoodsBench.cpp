@@ -5,10 +5,12 @@
 // - the compositor's busy frame (2,000 sprites, 200 lines, 1,000 particles) on one and all threads;
 // - launch to the first frame drawn, and the load of every scene of the build list;
 // - peak resident memory of a ten-minute flight, drawn and headless (each in its own process);
-// - how the cost grows from 1x to 10x the components and the drawn sprites.
+// - how the cost grows from 1x to 10x the components and the drawn sprites;
+// - a whole first stage headless, from the start circle to the boss's summoning, and a frame of
+//   it with 60 ground units awake and every gun at level 10 firing.
 //
 // `bench_woods` runs everything; `bench_woods NAME...` runs the parts named (flight, drawn,
-// busy, launch, loads, memory, scaling). The memory and launch parts start this program again
+// busy, launch, loads, memory, scaling, stage). The memory and launch parts start this program again
 // (`--child ...`) so that each measures a fresh process.
 #include <fcntl.h>
 #include <sched.h>
@@ -29,6 +31,9 @@
 #include "bench/support/AllocationCounter.h"
 #include "bench/woods/Figures.h"
 #include "bench/woods/WoodsStack.h"
+#include "game/combat/Enemy.h"
+#include "game/flight/PlaneManager.h"
+#include "game/level/GroundEnemiesActivation.h"
 
 extern char** environ;
 
@@ -254,6 +259,53 @@ double ScaledFrame(int count, bool drawn) {
     return Seconds(t0) / frames;
 }
 
+// A whole first stage as a player flies it, headless on one core: terrain streaming, ground units
+// waking, shooting and dying, up to the boss's summoning (or five minutes of flight).
+void WholeStage() {
+    PinToOneCore();
+    Stack stack(false);
+    stack.Load("Woods");
+    stack.StartFlight();
+    auto* plane = mokiri::PlaneManager::Instance();
+    int frames = 0;
+    const auto t0 = Clock::now();
+    while (frames < 5 * 60 * 60 && plane && !plane->bossTimePart) {
+        stack.Steer();
+        ++frames;
+    }
+    const double seconds = Seconds(t0);
+    Figure("stage 1 headless: flight up to the boss", frames * kFrame, "s");
+    Figure("stage 1 headless: times real time (one core)", frames * kFrame / seconds, "x", Goal::AtLeast, 500);
+
+    // Every ground unit of the chain awake (up to 60), then the frame's simulation alone.
+    int awake = 0;
+    stack.engine.FindObjectWhere([&](const engine::GameObject& o) {
+        auto* group = o.GetComponent<mokiri::GroundEnemiesActivation>();
+        if (!group || awake >= 60) return false;
+        engine::GameObject* root = group->gameObject().Parent();
+        for (std::size_t i = 0; root && i < root->ChildCount() && awake < 60; ++i)
+            if (root->Child(i) != &group->gameObject() && root->Child(i)->GetComponentInChildren<mokiri::Enemy>(true)) {
+                root->Child(i)->SetActive(true);
+                ++awake;
+            }
+        return false;
+    });
+    for (int i = 0; i < 60; ++i) stack.Steer();
+    std::vector<double> times;
+    const long before = Allocations();
+    for (int i = 0; i < 600; ++i) {
+        const auto f0 = Clock::now();
+        stack.Steer();
+        times.push_back(Seconds(f0));
+    }
+    const Percentiles p(times);
+    Figure("stage frame, ground units awake", awake, "units");
+    Figure("stage frame with the pool and the units, simulation (one core)", p.mean * 1e3, "ms", Goal::AtMost, 0.2);
+    Figure("stage frame with the pool and the units: allocations", static_cast<double>(Allocations() - before) / 600,
+           "allocs", Goal::AtMost, 0);
+    UnpinAll();
+}
+
 void Scaling() {
     const double c1 = ScaledFrame(2000, false), c10 = ScaledFrame(20000, false);
     Figure("scaling: 2,000 components, a frame", c1 * 1e6, "us");
@@ -290,6 +342,7 @@ int main(int argc, char** argv) {
         if (wanted("loads")) SceneLoads();
         if (wanted("scaling")) Scaling();
         if (wanted("memory")) Memory();
+        if (wanted("stage")) WholeStage();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_woods: %s\n", e.what());
         return 1;

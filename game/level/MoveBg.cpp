@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/flight/FlightFamilies.h"
+#include "game/level/GroundEnemiesActivation.h"
 
 namespace mokiri {
 
@@ -32,6 +33,8 @@ template <class F>
 void MoveBgOf<F>::LayAt(engine::Vec3 position) {
     gameObject().SetPosition(position);
     isAvailable = false;
+    for (GroundEnemiesActivation* group : gameObject().template GetComponentsInChildren<GroundEnemiesActivation>(true))
+        group->Rearm();
 }
 
 template <class F>

@@ -146,6 +146,7 @@ def scene(stage):
                 },
             },
         },
+        {"template": "Enemies/EnemyBulletPool"},
         {"template": "Stage/BossTime", "with": {"AnimationHolder/Texts:Canvas": {"camera": "GUICamera"}}},
         {"template": "Stage/StageClearHolder", "with": {"AnimationHolder/Texts:Canvas": {"camera": "GUICamera"}}},
     ]

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/flight/PrefKeys.h"
 #include "game/flight/ProfileCodec.h"
+#include "game/level/GroundEnemiesActivation.h"
 #include "game/level/MoveBg.h"
 
 namespace {
@@ -131,6 +132,22 @@ TEST(LevelGenerator, CopiesAPieceInUseWhenThePoolHasNoFreeOne) {
     }
     EXPECT_EQ(copies, 4) << "three pieces from the pool, four copies at the scene root";
     EXPECT_EQ(f.level->gameObject().ChildCount(), 4u) << "copies stay out of the pool";
+}
+
+TEST(LevelGenerator, APieceLaidAgainArmsTheGroundGroupsTheViewLeftBehind) {
+    LevelFixture f;
+    f.BuildLevel(LandPool(8));
+    // A passed piece whose group the "EnemyKill" trigger hid, trigger and all.
+    MoveBg* piece = f.Chain().back();
+    GameObject* group = GameObject::Create("Group", &piece->gameObject());
+    GameObject* unit = GameObject::Create("Unit", group);
+    GameObject::Create("GroupTrigger", group)->AddComponent<mokiri::GroundEnemiesActivation>();
+    group->SetActive(false);
+    piece->isAvailable = true;
+    piece->LayAt({0, 500, 0});
+    EXPECT_FALSE(piece->isAvailable);
+    EXPECT_TRUE(group->ActiveSelf()) << "the group and its trigger wait for the next Spawn";
+    EXPECT_FALSE(unit->ActiveSelf()) << "its units stay hidden until then";
 }
 
 TEST(LevelGenerator, NeverLaysBossOnlyOrLaterStagePiecesOrUnfittingKinds) {
