@@ -1,6 +1,6 @@
 // SVG sprites: any file in sprites/ gets a nominal size or a fallback, the sizes it is
 // rasterised at stay within the cache's caps whatever shape it declares, and rasterising it
-// (as the SDL backend does) never crashes.
+// (as the SDL backend does, through the same function) never crashes.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -11,6 +11,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteCatalog.h"
+#include "engine/render/sdl/SvgRaster.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -28,14 +29,8 @@ public:
         if (width < 1 || height < 1 || width > kMax || height > kMax)
             fuzz::Broken("a sprite rasterised at " + std::to_string(width) + "x" + std::to_string(height));
         if (width * height > kLargestRasterised) return 1;
-        SDL_RWops* rw = SDL_RWFromFile(svg.c_str(), "rb");
-        if (!rw) fuzz::Broken("cannot open the sprite just written");
-        SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
-        SDL_RWclose(rw);
-        if (!surface) {
-            error = IMG_GetError();
-            return 0;
-        }
+        SDL_Surface* surface = engine::RasteriseSvg(svg, width, height, error);
+        if (!surface) return 0;
         SDL_FreeSurface(surface);
         return 1;
     }

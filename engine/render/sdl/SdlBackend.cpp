@@ -10,6 +10,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/sdl/PngWriter.h"
+#include "engine/render/sdl/SvgRaster.h"
 
 namespace engine {
 
@@ -101,17 +102,8 @@ void SdlBackend::ReleaseTexture(TextureId texture) {
 }
 
 TextureId SdlBackend::CreateSpriteTexture(const std::filesystem::path& svg, int width, int height, std::string& error) {
-    SDL_RWops* rw = SDL_RWFromFile(svg.string().c_str(), "rb");
-    if (!rw) {
-        error = std::string("cannot open ") + svg.string() + ": " + SDL_GetError();
-        return 0;
-    }
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
-    SDL_RWclose(rw);
-    if (!surface) {
-        error = std::string("not a readable SVG: ") + IMG_GetError();
-        return 0;
-    }
+    SDL_Surface* surface = RasteriseSvg(svg, width, height, error);
+    if (!surface) return 0;
     const TextureId id = Adopt(surface, error);
     SDL_FreeSurface(surface);
     return id;

@@ -6,6 +6,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/sdl/PngWriter.h"
+#include "engine/render/sdl/SvgRaster.h"
 #include "tests/engine/render/RenderFixture.h"
 
 using namespace testing_render;
@@ -271,4 +272,43 @@ TEST(SpriteDrawing, CamerasDrawInDepthOrderIntoTheirViewports) {
     EXPECT_EQ(f.PixelAt(*gui, {100, 0, 0}), kBlue);
     EXPECT_EQ(f.Pixel(88, 160), kRed);  // left of the split: still the world's sprite
     (void)world;
+}
+
+// A damaged sprite file is refused with a message before SDL2_image's parser, which reads past
+// malformed attribute values, ever sees it; a sound one still rasterises.
+TEST(SpriteDrawing, DamagedSvgFilesAreRefusedBeforeRasterising) {
+    struct Case {
+        const char* text;
+        bool readable;
+    };
+    const Case cases[] = {
+        {R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#f00"/></svg>)svg",
+         true},
+        {R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><defs><linearGradient id="g">)svg"
+         R"svg(<stop offset="0" stop-color="#="0" stop-color="#ff9aa0<)svg",
+         false},
+        {R"svg(<svg width="8" height="8"><rect width="8")svg", false},
+        {R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#f00" )svg"
+         R"svg(transform="scale(0,1.7778)"/></svg>)svg",
+         false},
+        {R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><g transform="matrix(1 2 2 4 0 0)"/></svg>)svg",
+         false},
+        {R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><g transform="translate(1) scale(2)"/></svg>)svg",
+         true},
+        {R"svg(<png width="8" height="8"/>)svg", false},
+    };
+    const auto dir = std::filesystem::temp_directory_path() / "mokiri-svg-raster";
+    std::filesystem::create_directories(dir);
+    for (const Case& c : cases) {
+        const auto file = dir / "sprite.svg";
+        std::ofstream(file) << c.text;
+        std::string error;
+        SDL_Surface* surface = engine::RasteriseSvg(file, 8, 8, error);
+        EXPECT_EQ(surface != nullptr, c.readable) << c.text;
+        if (surface) SDL_FreeSurface(surface);
+        if (!c.readable) {
+            EXPECT_NE(error.find("not a readable SVG"), std::string::npos) << error;
+        }
+    }
+    std::filesystem::remove_all(dir);
 }
