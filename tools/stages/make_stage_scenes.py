@@ -61,8 +61,8 @@ STAGES = [
     {
         "name": "Archipelago", "sky": "#1d4f7a", "clouds": "#ffffff", "biome": "Sea",
         "first": "Terrain/Sea/OpenSea",
-        "chain": T("Sea", "OpenSea", "OpenSea", "Islands", "Islands", "Reefs", "Reefs", "Cliffs", "Archipelago")
-        + T("Tropic", "Lagoon", "Islands", "Reefs"),
+        "chain": T("Sea", "OpenSea", "OpenSea", "OpenSea", "Islands", "Islands", "Reefs", "Reefs", "Cliffs", "Cliffs",
+                   "Archipelago"),
         "boss": T("Sea", "Harbour", "RockyIsland", "Headland") + T("Tropic", "SandIsland", "PalmIsland"),
     },
     {

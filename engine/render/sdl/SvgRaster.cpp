@@ -21,7 +21,8 @@ bool Singular(std::string_view list) {
         const std::size_t open = list.find('(', at), close = list.find(')', at);
         if (open == std::string_view::npos || close == std::string_view::npos || close < open) return false;
         std::string_view name = list.substr(at, open - at);
-        while (!name.empty() && (name.front() == ' ' || name.front() == ',' || name.front() == '\n')) name.remove_prefix(1);
+        while (!name.empty() && (name.front() == ' ' || name.front() == ',' || name.front() == '\n'))
+            name.remove_prefix(1);
         while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
         std::string args(list.substr(open + 1, close - open - 1));
         for (char& c : args)
@@ -39,7 +40,8 @@ bool Singular(std::string_view list) {
 bool HasSingularTransform(const pugi::xml_node& root) {
     for (const pugi::xpath_node& n : root.select_nodes("//*[@transform or @gradientTransform]")) {
         const pugi::xml_node e = n.node();
-        if (Singular(e.attribute("transform").value()) || Singular(e.attribute("gradientTransform").value())) return true;
+        if (Singular(e.attribute("transform").value()) || Singular(e.attribute("gradientTransform").value()))
+            return true;
     }
     return false;
 }
