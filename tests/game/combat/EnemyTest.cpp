@@ -244,6 +244,39 @@ TEST(Enemy, ABeamHurtsEveryTenthOfASecondUntilAnythingLeaves) {
     }
 }
 
+TEST(Enemy, TheKamikazesLaughHalfASecondAfterTheirStartWhenTheirBonusApplies) {
+    using mokiri::AirAdvanced;
+    using mokiri::AirIntermediate;
+    struct Case {
+        EnemyType type;
+        AirIntermediate intermediate;
+        AirAdvanced advanced;
+        int bestStage;
+        bool laughs;
+    };
+    const Case cases[] = {
+        {EnemyType::AirIntermediate, AirIntermediate::AirIntermediate17Kamikaza, {}, 1, false},
+        {EnemyType::AirIntermediate, AirIntermediate::AirIntermediate17Kamikaza, {}, 2, true},
+        {EnemyType::AirAdvanced, {}, AirAdvanced::AirAdvanced10Kamikaza, 1, true},
+        {EnemyType::AirAdvanced, {}, AirAdvanced::AirAdvanced9AirMines, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " best " << c.bestStage);
+        EnemyFixture f;
+        if (c.bestStage > 1) mokiri::profile::WriteBestStage(*f.prefs, c.bestStage);
+        GameObject* goblin = GameObject::Create("Kamikaza");
+        goblin->SetPosition({0, f.CameraY(), 0});
+        auto* e = goblin->AddComponent<Enemy>();
+        e->TypeOfEnemy = c.type;
+        e->AirIntermediateReference = c.intermediate;
+        e->AirAdvancedReference = c.advanced;
+        f.Frames(1);
+        EXPECT_EQ(e->IsInvoking("GoblinKamikazaLaugh"), c.laughs);
+        f.Frames(31);
+        EXPECT_FALSE(e->IsInvoking("GoblinKamikazaLaugh"));  // once
+    }
+}
+
 TEST(Enemy, FiresFromTheSharedPoolOnceSeenAndSkipsBulletsInFlight) {
     EnemyFixture f;
     Enemy::bulletIndex = 0;
