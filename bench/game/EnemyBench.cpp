@@ -1,6 +1,7 @@
 // Cost of a frame of a stage's fight on the ground: sixty armed ground units in view, each firing
 // from the shared enemy bullet pool, while the plane steers and fires all three guns at level 10
-// into them (they are made too tough to die, so the frame stays the same).
+// into them (they are made too tough to die, so the frame stays the same). The plane is hit by
+// their shots too, so its contact handling is part of the frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -39,7 +40,6 @@ void BM_SixtyGroundUnitsFiring(benchmark::State& state) {
     f.Down(flighttest::FlightFixture::At(0.5f, 0.8f));
     f.Frames(240);
     float t = 0;
-    const int shotsBefore = mokiri::Enemy::bulletIndex;
     const long news = bench::NewCount();
     for (auto _ : state) {
         t += 1.0f / 60.0f;
@@ -48,7 +48,6 @@ void BM_SixtyGroundUnitsFiring(benchmark::State& state) {
     }
     state.counters["news/frame"] = static_cast<double>(bench::NewCount() - news) /
                                    static_cast<double>(state.iterations());
-    state.counters["enemyShots"] = mokiri::Enemy::bulletIndex - shotsBefore;
     engine::Logger::Get().SetCapacity(engine::Logger::kDefaultCapacity);
 }
 BENCHMARK(BM_SixtyGroundUnitsFiring)->Unit(benchmark::kMicrosecond);
