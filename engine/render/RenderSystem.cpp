@@ -44,9 +44,9 @@ void RenderSystem::AddContributor(DrawContributor* contributor) {
 void RenderSystem::RemoveContributor(DrawContributor* contributor) { std::erase(contributors_, contributor); }
 
 void RenderSystem::Animate(float dt) {
-    // A copy: an emitter may be switched off by nothing here, but the list must not move under us.
-    const std::vector<ParticleSystem*> emitters = ParticleSystem::AllEmitters();
-    for (ParticleSystem* p : emitters) p->Simulate(dt);
+    // A copy, so the list cannot move under us; kept between frames, so it allocates nothing.
+    emitters_.assign(ParticleSystem::AllEmitters().begin(), ParticleSystem::AllEmitters().end());
+    for (ParticleSystem* p : emitters_) p->Simulate(dt);
 }
 
 void RenderSystem::Visibility() { VisibilityTracker::Update(); }

@@ -19,6 +19,7 @@
 namespace engine {
 
 class Camera;
+class ParticleSystem;
 class Renderer;
 
 /// Something a pass draws besides renderers (an interface canvas).
@@ -91,6 +92,7 @@ private:
     std::vector<DrawItem> items_;
     std::vector<Camera*> cameras_;
     RenderFrame frame_;
+    std::vector<ParticleSystem*> emitters_;  // this frame's emitters, simulated in turn
     uint64_t submitted_ = 0;
     bool drawEveryFrame_ = true;
     RenderSystem* previous_ = nullptr;

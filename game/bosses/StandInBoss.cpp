@@ -57,6 +57,8 @@ engine::Routine StandInBoss::Arrive() {
         plane->dontSlowTime = 0;
         plane->bossTimePart = false;
     }
+    weakPoints_.clear();
+    for (Enemy* e : gameObject().GetComponentsInChildren<Enemy>(true)) weakPoints_.emplace_back(e);
     arrived = true;
 }
 
@@ -65,8 +67,8 @@ void StandInBoss::SetCameraOffsetY() {
 }
 
 bool StandInBoss::WeakPointsLeft() const {
-    for (const Enemy* e : gameObject().GetComponentsInChildren<Enemy>(true))
-        if (e->health > 0) return true;
+    for (const engine::Ref<Enemy>& e : weakPoints_)
+        if (e && e->health > 0) return true;
     return false;
 }
 

@@ -3,11 +3,16 @@
 // ground it needs, comes down into view when called, keeps its height over the climbing camera,
 // and clears the stage once every one of its weak points (each an `Enemy`, which takes the hits,
 // shoots back and drops stars) is destroyed.
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/reflect/Register.h"
 #include "engine/time/Routine.h"
 
 namespace mokiri {
+
+class Enemy;
 
 class StandInBoss final : public engine::Component {
 public:
@@ -31,6 +36,8 @@ protected:
 private:
     engine::Routine Arrive();
     bool WeakPointsLeft() const;
+
+    std::vector<engine::Ref<Enemy>> weakPoints_;  // found once, at the arrival
 };
 
 }  // namespace mokiri
