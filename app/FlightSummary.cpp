@@ -8,6 +8,7 @@
 #include "game/flight/GameManager.h"
 #include "game/flight/MokiriPlane.h"
 #include "game/flight/PlaneManager.h"
+#include "game/level/LevelGenerator.h"
 
 namespace app {
 
@@ -27,9 +28,13 @@ std::vector<std::string> FlightSummary(const engine::Engine& engine) {
     std::vector<std::string> lines;
     lines.push_back(Format("flight: %lld frames, %.1f s of game time, time scale now %.2f",
                            static_cast<long long>(engine.clock.frame), engine.clock.time, engine.clock.timeScale));
-    if (const auto* rig = engine::FindComponent<mokiri::GameManager>())
+    const auto* rig = engine::FindComponent<mokiri::GameManager>();
+    if (rig)
         lines.push_back(
             Format("the scroll rig is at y %.1f (speed %.1f units/s)", rig->gameObject().Position().y, rig->speed));
+    using mokiri::LevelGenerator;
+    lines.push_back(Format("stage %d: %d terrain pieces passed%s", LevelGenerator::currentStage,
+                           LevelGenerator::terrainsPassed, rig && rig->bossTime ? ", boss time" : ""));
     const engine::Vec3 p = plane->gameObject().Position();
     lines.push_back(
         Format("the plane is at (%.1f, %.1f), control scheme %d; it fired %d main-gun shots and "
