@@ -68,7 +68,7 @@ void StandInBoss::SetCameraOffsetY() {
 
 bool StandInBoss::WeakPointsLeft() const {
     for (const engine::Ref<Enemy>& e : weakPoints_)
-        if (e && e->health > 0) return true;
+        if (e && !e->dead) return true;  // a point hit to exactly 0 still stands
     return false;
 }
 
