@@ -71,9 +71,9 @@ protected:
     virtual void OnEnable() {}
     virtual void Start() {}
     // The base versions do nothing and note so: the frame then passes that component by.
-    virtual void Update() { noUpdate_ = true; }
-    virtual void LateUpdate() { noLateUpdate_ = true; }
-    virtual void FixedUpdate() { noFixedUpdate_ = true; }
+    virtual void Update() { noUpdate_ = passFlagsChanged_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = passFlagsChanged_ = true; }
+    virtual void FixedUpdate() { noFixedUpdate_ = passFlagsChanged_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -103,6 +103,9 @@ private:
     bool noUpdate_ = false;    // its class has no Update of its own (found on the first call)
     bool noLateUpdate_ = false;
     bool noFixedUpdate_ = false;
+    /// A class was just found to have no Update, LateUpdate or FixedUpdate of its own: the engine
+    /// makes its pass lists again without it.
+    static inline bool passFlagsChanged_ = false;
     uint32_t castIndex_ = 0;  // of its C++ type, for ComponentCast (0: not yet known)
 };
 

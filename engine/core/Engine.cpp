@@ -92,21 +92,23 @@ void Engine::Step(double realSeconds) {
     clock.time += scaled;
     clock.realtime += realSeconds;
 
-    input.Latch();                                 // 1
-    RunStarts();                                   // 2
-    RunPhysics();                                  // 3
-    const std::size_t count = components_.size();  // 4: objects made now join the next pass
+    input.Latch();  // 1
+    RunStarts();    // 2
+    RunPhysics();   // 3
+    RefreshPasses();
+    const std::size_t count = passes_.update.size();  // 4: objects made now join the next pass
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = passes_.update[i];
         if (c && !c->noUpdate_ && c->started_ && c->enabled_ && !c->destroying_ && c->owner_->activeInHierarchy_)
             c->Update();
     }
     scheduler.RunDueInvokes(clock);  // 5
     scheduler.RunDueRoutines(clock);
     for (auto* s : systems_) s->Animate(clock.deltaTime);  // 6
-    const std::size_t lateCount = components_.size();      // 7
+    RefreshPasses();                                       // 7
+    const std::size_t lateCount = passes_.late.size();
     for (std::size_t i = 0; i < lateCount; ++i) {
-        Component* c = components_[i];
+        Component* c = passes_.late[i];
         if (c && !c->noLateUpdate_ && c->started_ && c->enabled_ && !c->destroying_ && c->owner_->activeInHierarchy_)
             c->LateUpdate();
     }
@@ -138,9 +140,10 @@ void Engine::RunPhysics() {
         clock.fixedAccumulator -= step;
         ++steps;
         inFixedStep_ = true;
-        const std::size_t count = components_.size();
+        RefreshPasses();
+        const std::size_t count = passes_.fixed.size();
         for (std::size_t i = 0; i < count; ++i) {
-            Component* c = components_[i];
+            Component* c = passes_.fixed[i];
             if (c && !c->noFixedUpdate_ && c->started_ && c->enabled_ && !c->destroying_ &&
                 c->owner_->activeInHierarchy_)
                 c->FixedUpdate();
@@ -171,6 +174,7 @@ void Engine::RegisterComponents(GameObject& root) {
             if (!c->registered_) {
                 c->registered_ = true;
                 components_.push_back(c.get());
+                passes_.stale = true;
             }
     });
 }
@@ -179,6 +183,7 @@ void Engine::ComponentAdded(Component& c) {
     if (!c.registered_) {
         c.registered_ = true;
         components_.push_back(&c);
+        passes_.stale = true;
     }
     if (!c.owner_->activeInHierarchy_) return;
     if (!c.awoken_) {
@@ -320,6 +325,7 @@ void Engine::DestroyNow(GameObject& object) {
             scheduler.CancelInvoke(*c, {});
             if (c->registered_) componentsDirty_ = true;
             std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+            ForgetInPasses(c.get());
         }
     });
     std::unique_ptr<GameObject> owned = object.DetachFromParent();
@@ -332,6 +338,7 @@ void Engine::DestroyComponentNow(Component& component) {
     scheduler.Stop(component, {});
     scheduler.CancelInvoke(component, {});
     std::replace(components_.begin(), components_.end(), &component, static_cast<Component*>(nullptr));
+    ForgetInPasses(&component);
     componentsDirty_ = true;
     auto& list = component.owner_->components_;
     std::erase_if(list, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
@@ -340,6 +347,27 @@ void Engine::DestroyComponentNow(Component& component) {
 void Engine::CompactComponents() {
     std::erase(components_, nullptr);
     componentsDirty_ = false;
+    passes_.stale = true;
+}
+
+void Engine::RefreshPasses() {
+    if (!passes_.stale && !Component::passFlagsChanged_) return;
+    passes_.stale = false;
+    Component::passFlagsChanged_ = false;
+    passes_.update.clear();
+    passes_.late.clear();
+    passes_.fixed.clear();
+    for (Component* c : components_) {
+        if (!c) continue;
+        if (!c->noUpdate_) passes_.update.push_back(c);
+        if (!c->noLateUpdate_) passes_.late.push_back(c);
+        if (!c->noFixedUpdate_) passes_.fixed.push_back(c);
+    }
+}
+
+void Engine::ForgetInPasses(Component* c) {
+    for (auto* list : {&passes_.update, &passes_.late, &passes_.fixed})
+        std::replace(list->begin(), list->end(), c, static_cast<Component*>(nullptr));
 }
 
 // ---------------------------------------------------------------- scenes

@@ -125,6 +125,15 @@ private:
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> kept_;
     std::vector<Component*> components_;  // every live component, in creation order
+    /// The components whose class has an Update / LateUpdate / FixedUpdate of its own, in
+    /// creation order: the passes walk these, not every renderer and collider. Made again at the
+    /// start of a pass when components came or went; a destroyed one is nulled at once.
+    struct Passes {
+        std::vector<Component*> update, late, fixed;
+        bool stale = true;
+    } passes_;
+    void RefreshPasses();
+    void ForgetInPasses(Component* c);
     std::vector<Ref<Component>> startQueue_;
     struct DelayedDestroy {
         Ref<GameObject> object;
