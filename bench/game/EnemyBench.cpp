@@ -7,21 +7,15 @@
 #include <cmath>
 #include <string>
 
-#include "bench/support/AllocationCounter.h"
+#include "bench/game/SteeringFlight.h"
 #include "game/combat/Enemy.h"
-#include "game/flight/PrefKeys.h"
-#include "game/flight/ProfileCodec.h"
-#include "tests/game/flight/FlightFixture.h"
 
 namespace {
 
 void BM_SixtyGroundUnitsFiring(benchmark::State& state) {
     engine::Logger::Get().SetCapacity(0);
     flighttest::FlightFixture f(false);
-    const int levels[] = {10, 10, 10, 10, 10, 0, 0, 0, 0, 0, 0, 0};
-    f.prefs->SetString(mokiri::keys::kLevels, mokiri::profile::Encode(levels, mokiri::profile::kLevelAddends));
-    f.prefs->SetString(mokiri::keys::kStarsAndWeapons,
-                       mokiri::profile::Encode(std::vector<int>(6, 0), mokiri::profile::kStarsAddends));
+    benchgame::MaxGuns(f);
     f.Build();
     f.Load("Enemies/EnemyBulletPool");
     const char* kinds[] = {"TankStatic", "Turret1", "Turret2", "ShipMobile"};
@@ -36,18 +30,7 @@ void BM_SixtyGroundUnitsFiring(benchmark::State& state) {
     f.Frames(1);
     for (engine::GameObject* unit : units)
         unit->Find("Unit/Body")->GetComponent<mokiri::Enemy>()->health = 1'000'000'000;
-    f.plane->StartPlaying();
-    f.Down(flighttest::FlightFixture::At(0.5f, 0.8f));
-    f.Frames(240);
-    float t = 0;
-    const long news = bench::NewCount();
-    for (auto _ : state) {
-        t += 1.0f / 60.0f;
-        f.Move(flighttest::FlightFixture::At(0.5f + 0.3f * std::sin(t), 0.75f + 0.1f * std::sin(2 * t)));
-        f.Frames(1);
-    }
-    state.counters["news/frame"] = static_cast<double>(bench::NewCount() - news) /
-                                   static_cast<double>(state.iterations());
+    benchgame::SteerAndTime(f, state, 240);
     engine::Logger::Get().SetCapacity(engine::Logger::kDefaultCapacity);
 }
 BENCHMARK(BM_SixtyGroundUnitsFiring)->Unit(benchmark::kMicrosecond);

@@ -33,16 +33,12 @@
 #include "game/services/SoundManager.h"
 #include "tests/app/RunProcess.h"
 
+using testing_app::DumpObjectAt;
 using testing_app::ReadFile;
 using testing_app::RunMokiri;
 using testing_app::TestDir;
 
 namespace {
-const nlohmann::json* ObjectAt(const nlohmann::json& dump, const std::string& suffix) {
-    for (const auto& o : dump["objects"])
-        if (o["path"].get<std::string>().ends_with(suffix)) return &o;
-    return nullptr;
-}
 int CueCount(const nlohmann::json& dump, const std::string& cue) {
     int n = 0;
     for (const auto& s : dump["sounds"]) n += s["cue"] == cue;
@@ -159,14 +155,14 @@ TEST(FlightRun, TheRecordedFlightStartsSteersFiresAndSlowsTimeTheSameWayEveryTim
     const auto dump = nlohmann::json::parse(dumps[0]);
     EXPECT_EQ(dump["scene"]["name"], "Woods");
     EXPECT_EQ(dump["frame"], 1800);  // the script's last event
-    const nlohmann::json* plane = ObjectAt(dump, "/PlaneHolder");
+    const nlohmann::json* plane = DumpObjectAt(dump, "/PlaneHolder");
     ASSERT_NE(plane, nullptr);
     const auto& manager = (*plane)["components"]["PlaneManager"];
     EXPECT_TRUE(manager["gameActive"].get<bool>());         // the start circle was touched
     EXPECT_GT(manager["shotsFired"].get<int>(), 40);        // the guns fired through the flight
     EXPECT_EQ(manager["slowTimeEntries"].get<int>(), 3);    // each lift of the finger slowed time
     EXPECT_FLOAT_EQ(dump["timeScale"].get<float>(), 0.1f);  // and the flight ends in slow time
-    const nlohmann::json* rig = ObjectAt(dump, "ScrollRig");
+    const nlohmann::json* rig = DumpObjectAt(dump, "ScrollRig");
     ASSERT_NE(rig, nullptr);
     EXPECT_GT((*rig)["position"][1].get<float>(), 100.0f);  // the world scrolled
     EXPECT_GE(CueCount(dump, "Play_GameplayMusic"), 1);

@@ -6,17 +6,12 @@
 
 #include "tests/app/RunProcess.h"
 
+using testing_app::DumpObjectAt;
 using testing_app::ReadFile;
 using testing_app::RunMokiri;
 using testing_app::TestDir;
 
 namespace {
-
-const nlohmann::json* ObjectAt(const nlohmann::json& dump, const std::string& suffix) {
-    for (const auto& o : dump["objects"])
-        if (o["path"].get<std::string>().ends_with(suffix)) return &o;
-    return nullptr;
-}
 
 TEST(StageRun, AMinuteOfStageOneStreamsTheGroundKillsUnitsAndReachesTheBossTime) {
     const auto dir = TestDir();
@@ -29,7 +24,7 @@ TEST(StageRun, AMinuteOfStageOneStreamsTheGroundKillsUnitsAndReachesTheBossTime)
     const auto& level = d["statics"]["LevelGenerator"];
     EXPECT_EQ(level["currentStage"], 1);
     EXPECT_GE(level["terrainsPassed"].get<int>(), 6) << "pieces passed under the plane";
-    const nlohmann::json* rig = ObjectAt(d, "ScrollRig");
+    const nlohmann::json* rig = DumpObjectAt(d, "ScrollRig");
     ASSERT_NE(rig, nullptr);
     EXPECT_TRUE((*rig)["components"]["GameManager"]["bossTime"].get<bool>());
     const auto& plane = d["statics"]["MokiriPlane"];
