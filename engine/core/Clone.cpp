@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Scene.h"
+#include "engine/core/Spawn.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -75,13 +74,7 @@ GameObject* Clone(const GameObject& original, GameObject* parent) {
     CopyReader reader;
     std::unique_ptr<GameObject> copy = reader.Copy(original, original.Path());
     reader.ResolveAll();
-    // Placed before it goes live, so that Awake sees where it is.
-    copy->SetLocalPosition(parent ? parent->InverseTransformPoint(original.Position()) : original.Position());
-    copy->SetLocalEulerAngles(parent ? original.EulerAngles() - parent->EulerAngles() : original.EulerAngles());
-    if (parent) return parent->AddChild(std::move(copy));
-    Engine& e = Engine::Current();
-    Scene* scene = e.ActiveScene() ? e.ActiveScene() : &e.NewEmptyScene("Untitled");
-    return scene->AddRoot(std::move(copy));
+    return PlaceLive(std::move(copy), original.Position(), original.EulerAngles(), parent);
 }
 
 }  // namespace engine

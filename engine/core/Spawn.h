@@ -1,5 +1,6 @@
 #pragma once
 // Spawning copies of templates by resource path, and the scene-wide accessors of managers.
+#include <memory>
 #include <string_view>
 
 #include "engine/core/Engine.h"
@@ -12,6 +13,10 @@ namespace engine {
 /// scene). Null, with a log line naming the reason, when the template is missing or broken.
 GameObject* Spawn(std::string_view resourcePath, GameObject* parent = nullptr);
 GameObject* Spawn(std::string_view resourcePath, Vec3 position, Vec3 eulerAngles, GameObject* parent = nullptr);
+
+/// Puts a detached object live at a world position and rotation, under `parent` or as a root of
+/// the active scene. Placed before it goes live, so that Awake sees where it is.
+GameObject* PlaceLive(std::unique_ptr<GameObject> object, Vec3 position, Vec3 eulerAngles, GameObject* parent);
 
 /// The first component of type T among the loaded objects (active objects first), or null.
 template <typename T>

@@ -144,6 +144,22 @@ void LevelGeneratorOf<F>::MakeNewest(GameObject& piece, Terrain& terrain) {
 }
 
 template <class F>
+void LevelGeneratorOf<F>::Lay(GameObject* piece) {
+    Terrain* t = piece ? piece->template GetComponent<Terrain>() : nullptr;
+    if (!t || !snapObject) return;
+    newTerrainProperties.Reset(t);
+    t->LayAt(snapObject->Position());
+    MakeNewest(*piece, *t);
+}
+
+template <class F>
+GameObject* LevelGeneratorOf<F>::DrawCandidate() {
+    const int n = static_cast<int>(availableTerrainIndexes.size());
+    const int i = availableTerrainIndexes[static_cast<std::size_t>(engine::Random::Game().Range(0, n))];
+    return gameObject().Child(static_cast<std::size_t>(i));
+}
+
+template <class F>
 void LevelGeneratorOf<F>::RepositionTerrain() {
     for (int i = 1; i < terenaUPocetku; ++i) LayNextPiece();
 }
@@ -152,45 +168,25 @@ template <class F>
 void LevelGeneratorOf<F>::LayNextPiece() {
     Terrain* newest = activeTerrainProperties.Get();
     if (!newest || !snapObject) return;
-    const auto fits = [&](const Terrain& t, bool mustBeFree) {
-        return t.minimumStage <= currentStage && (!mustBeFree || t.isAvailable) && !t.notAvailableUntilBoss &&
-               Lists(newest->availableTerrainTypes, t.TerrainType);
-    };
     const auto gather = [&](bool mustBeFree) {
         availableTerrainIndexes.clear();
         GameObject& pool = gameObject();
         for (std::size_t i = 0; i < pool.ChildCount(); ++i) {
-            Terrain* t = pool.Child(i)->template GetComponent<Terrain>();
-            if (t && fits(*t, mustBeFree)) availableTerrainIndexes.push_back(static_cast<int>(i));
+            const Terrain* t = pool.Child(i)->template GetComponent<Terrain>();
+            if (t && t->minimumStage <= currentStage && (!mustBeFree || t->isAvailable) && !t->notAvailableUntilBoss &&
+                Lists(newest->availableTerrainTypes, t->TerrainType))
+                availableTerrainIndexes.push_back(static_cast<int>(i));
         }
     };
-    const auto draw = [&]() -> GameObject* {
-        const int n = static_cast<int>(availableTerrainIndexes.size());
-        return gameObject().Child(static_cast<std::size_t>(
-            availableTerrainIndexes[static_cast<std::size_t>(engine::Random::Game().Range(0, n))]));
-    };
-    const engine::Vec3 at = snapObject->Position();
     gather(true);
-    if (!availableTerrainIndexes.empty()) {
-        GameObject* piece = draw();
-        Terrain* t = piece->template GetComponent<Terrain>();
-        newTerrainProperties.Reset(t);
-        t->LayAt(at);
-        MakeNewest(*piece, *t);
-        return;
-    }
+    if (!availableTerrainIndexes.empty()) return Lay(DrawCandidate());
     // Every fitting piece is in the chain: a copy of one goes at the scene root, outside the pool.
     gather(false);
     if (availableTerrainIndexes.empty()) {
         engine::Log("LevelGenerator: no piece may follow ", activeTerrain ? activeTerrain->Name() : std::string("?"));
         return;
     }
-    GameObject* copy = engine::Clone(*draw());
-    Terrain* t = copy ? copy->GetComponent<Terrain>() : nullptr;
-    if (!t) return;
-    newTerrainProperties.Reset(t);
-    t->LayAt(at);
-    MakeNewest(*copy, *t);
+    Lay(engine::Clone(*DrawCandidate()));
 }
 
 template <class F>
@@ -202,7 +198,7 @@ void LevelGeneratorOf<F>::RepositionSingleTerrainForBoss() {
     GameObject& pool = gameObject();
     int inUse = -1;  // a fitting piece in the chain, for the fallback below
     for (std::size_t i = 0; i < pool.ChildCount(); ++i) {
-        Terrain* t = pool.Child(i)->template GetComponent<Terrain>();
+        const Terrain* t = pool.Child(i)->template GetComponent<Terrain>();
         if (!t || t->minimumStage > currentStage) continue;
         const bool kind = bossType == -1 ? Lists(newest->availableTerrainTypes, t->TerrainType)
                                          : t->TerrainType == bossType;
@@ -212,25 +208,14 @@ void LevelGeneratorOf<F>::RepositionSingleTerrainForBoss() {
         else if (inUse < 0)
             inUse = static_cast<int>(i);
     }
-    const engine::Vec3 at = snapObject->Position();
-    GameObject* piece = nullptr;
-    if (!availableTerrainIndexes.empty()) {
-        const int n = static_cast<int>(availableTerrainIndexes.size());
-        piece = pool.Child(static_cast<std::size_t>(
-            availableTerrainIndexes[static_cast<std::size_t>(engine::Random::Game().Range(0, n))]));
-    } else if (inUse >= 0) {
-        // The pool is short of the boss's ground: rather a copy than an empty sky under the boss.
-        engine::Log("LevelGenerator: no free piece of ground ", bossType, " for the boss; copying one in use");
-        piece = engine::Clone(*pool.Child(static_cast<std::size_t>(inUse)));
-    } else {
+    if (!availableTerrainIndexes.empty()) return Lay(DrawCandidate());
+    if (inUse < 0) {
         engine::Log("LevelGenerator: no piece of ground ", bossType, " for the boss");
         return;
     }
-    Terrain* t = piece ? piece->template GetComponent<Terrain>() : nullptr;
-    if (!t) return;
-    newTerrainProperties.Reset(t);
-    t->LayAt(at);
-    MakeNewest(*piece, *t);
+    // The pool is short of the boss's ground: rather a copy than an empty sky under the boss.
+    engine::Log("LevelGenerator: no free piece of ground ", bossType, " for the boss; copying one in use");
+    Lay(engine::Clone(*pool.Child(static_cast<std::size_t>(inUse))));
 }
 
 template <class F>
@@ -243,13 +228,11 @@ void LevelGeneratorOf<F>::RepositionTerrainForBoss(int biome) {
     });
     if (row == kBridges.end()) return;
     GameObject* bridge = gameObject().Find(row->bridge);
-    Terrain* t = bridge ? bridge->GetComponent<Terrain>() : nullptr;
-    if (!t) {
+    if (!bridge || !bridge->GetComponent<Terrain>()) {
         engine::Log("LevelGenerator: no bridge piece '", row->bridge, "'");
         return;
     }
-    t->LayAt(snapObject->Position());
-    MakeNewest(*bridge, *t);
+    Lay(bridge);
     Terrain::hasBridge = true;
 }
 

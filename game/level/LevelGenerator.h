@@ -78,6 +78,10 @@ private:
     /// One piece by the chain rule, or a copy of one already in use when none is free.
     void LayNextPiece();
     void MakeNewest(engine::GameObject& piece, Terrain& terrain);
+    /// Puts a piece at the chain's snap point and makes it the newest.
+    void Lay(engine::GameObject* piece);
+    /// A pool child drawn uniformly from availableTerrainIndexes (which must not be empty).
+    engine::GameObject* DrawCandidate();
     int& BossLevel(int stage);
     engine::Routine LoadNextStage();
 };
