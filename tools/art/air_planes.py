@@ -30,6 +30,14 @@ def gun(c, x, y0, y1, w=8):
     c.part(barrels, GUNMETAL, tone="toneX", width=5)
 
 
+def cockpit(c, x, y, rx, ry, s):
+    """An open cockpit with its goblin pilot looking out at the hero's plane."""
+    pit = ellipse(x, y, rx, ry)
+    c.part(pit, DARK, tone=None)
+    goblin.head(c, x, y + 0.1 * ry, s)
+    c.stroke(pit, color="#8a8296", width=3)
+
+
 def fighter1(c, t):
     """Small prop fighter: one engine, straight wings, open cockpit."""
     wing = poly([(-28, 4), (28, 4), (102, 14), (114, 28), (110, 42), (98, 50), (28, 60), (-28, 60),
@@ -57,10 +65,7 @@ def fighter1(c, t):
     cowl = poly([(-26, 72), (26, 72), (22, 100), (-22, 100)], 6)
     c.part(cowl, GUNMETAL, tone="toneX", details=lambda: c.lines("M -24,82 L 24,82 M -23,91 L 23,91", DARK, 3, 0.7))
     # Open cockpit with the pilot.
-    pit = ellipse(0, -8, 19, 24)
-    c.part(pit, DARK, tone=None)
-    goblin.head(c, 0, -6, 14)
-    c.stroke(ellipse(0, -8, 19, 24), color="#8a8296", width=3)
+    cockpit(c, 0, -8, 19, 24, 14)
 
 
 def fighter2(c, t):
@@ -101,10 +106,7 @@ def fighter2(c, t):
     c.part(poly([(-24, 80), (24, 80), (20, 110), (-20, 110)], 6), GUNMETAL, tone="toneX",
            details=lambda: c.lines("M -22,92 L 22,92", DARK, 3, 0.7))
     c.part(pair(ellipse(58, 62, 9, 9)), GUNMETAL, tone="tone")
-    pit = ellipse(0, 4, 19, 25)
-    c.part(pit, DARK, tone=None)
-    goblin.head(c, 0, 6, 14)
-    c.stroke(ellipse(0, 4, 19, 25), color="#8a8296", width=3)
+    cockpit(c, 0, 4, 19, 25, 14)
 
 
 def fighter3(c, t):

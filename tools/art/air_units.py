@@ -12,6 +12,8 @@ SCARF = "#d8402c"
 BOOT = "#4a3028"
 IRON = "#4e4a5a"
 RED_LIGHT = "#ff3040"
+HULL_DISC = "#8a8aa0"
+COPPER = "#c8783a"
 
 
 def propeller():
@@ -127,5 +129,123 @@ def fireball():
     return [("Fireball", c.text()), ("FireballHit", c.hit_text("Fireball"))]
 
 
+def kamikaze_goblin():
+    c = Canvas(2.6, comment="Goblin riding a rocket nose down, arms up, laughing; the rocket's nozzle at (0, 1.08).")
+    fins = pair(poly([(16, -64), (58, -100), (58, -74), (24, -30)], 4))
+    c.part(fins, "#e0283a", tone="toneX", width=7)
+    c.part(rect(-16, -108, 32, 22, 5), GUNMETAL, tone="toneX", width=7)
+    body = poly([(-26, -92), (26, -92), (28, 60), (-28, 60)], 8)
+    c.part(body, "#d8d2c0", tone="toneX", details=lambda: c.fill([rect(-28, -60, 56, 14), rect(-28, 30, 56, 10)], "#e0283a"))
+    nose = smooth([(-28, 58), (28, 58), (0, 124)], tension=0.8, sharp=(0, 1))
+    c.part(nose, "#e0283a", tone="toneX")
+    # The rider sits astride, knees gripping, arms flung up and back.
+    c.part(pair(poly([(20, -30), (48, -20), (44, 14), (24, 6)], 6)), "#5a5a3a", tone="toneX", width=6)
+    arms = pair(poly([(22, -4), (36, -12), (72, -62), (62, -70)], 5))
+    c.part(arms, LEATHER, tone="toneX", width=6)
+    c.part(pair(ellipse(68, -70, 11)), goblin.SKIN, tone="tone", width=5)
+    c.part(ellipse(0, -8, 28, 26), LEATHER, tone="tone", width=7)
+    scarf = smooth([(-6, -20), (-40, -60), (-64, -110), (-48, -104), (-22, -66), (8, -30)], sharp=(2, 3))
+    c.part(scarf, SCARF, tone="tone", width=6)
+    goblin.head(c, 0, 20, 26, grin="laugh", cap=False)
+    return [("KamikazeGoblin", c.text()), ("KamikazeGoblinHit", c.hit_text("KamikazeGoblin"))]
+
+
+def mace_goblin():
+    c = Canvas(2.6, comment="Goblin on a hover disc swinging a mace; its chain leaves the hand at (0.62, -0.2).")
+    disc = ellipse(0, 0, 96, 96)
+
+    def disc_details():
+        c.fill(ellipse(0, 0, 72), "#6d6880")
+        c.dots([(96 * 0.82 * math.sin(math.radians(a)), -96 * 0.82 * math.cos(math.radians(a))) for a in range(0, 360, 45)], 6, "#ffcf4d")
+
+    c.part(disc, HULL_DISC, tone="tone", details=disc_details)
+    c.part(pair(poly([(8, -50), (22, -50), (24, -20), (8, -20)], 4)), BOOT, tone="tone", width=6)
+    arm = poly([(20, 0), (34, -10), (66, 16), (56, 26)], 5)
+    c.part(arm, LEATHER, tone="toneX", width=6)
+    c.part(ellipse(62, 20, 11), goblin.SKIN, tone="tone", width=5)
+    c.part(poly([(-22, 0), (-36, -10), (-60, 20), (-48, 28)], 5), LEATHER, tone="toneX", width=6)
+    c.part(ellipse(0, -8, 30, 26), LEATHER, tone="tone", width=7, details=lambda: c.lines("M -26,-10 L 26,-10", "#5a321c", 5, 0.8))
+    goblin.head(c, 0, 20, 26)
+    return [("MaceGoblin", c.text()), ("MaceGoblinHit", c.hit_text("MaceGoblin"))]
+
+
+def mace():
+    c = Canvas(1.5, comment="Spiked iron ball of the mace goblin; the chain meets its eye at the top.")
+    c.part(rect(-8, -72, 16, 20, 5), GUNMETAL, tone=None, width=5)
+    spiked_ball(c, 44, 8, 72, 0, IRON, "#b8b2a6", rivets=False)
+    c.fill(ellipse(-16, -16, 9, 6).rotated(-35, -16, -16), "#ffffff", opacity=0.3)
+    return [("Mace", c.text())]
+
+
+def chain_link():
+    c = Canvas(0.3, comment="One chain link of a mace; stretch a row of them along the chain.")
+    c.part(ellipse(0, 0, 9, 13), GUNMETAL, tone="tone", width=3)
+    c.fill(ellipse(0, 0, 3, 7), "#2b1e2f")
+    return [("MaceChainLink", c.text())]
+
+
+def countdown_mine():
+    c = Canvas(2.2, comment="Big spiked mine with a clock dial; its red light sits at (0, 0.52).")
+    spiked_ball(c, 64, 10, 106, 0, IRON, "#b8b2a6", rivets=False)
+    face = ellipse(0, 6, 40)
+    c.part(face, "#f4e6c2", tone="tone", width=6)
+    ticks = []
+    for k in range(12):
+        a = math.radians(30 * k)
+        r0, r1 = (28, 36) if k % 3 else (22, 36)
+        ticks.append(f"M {30 * 0 + r0 * math.sin(a):.1f},{6 - r0 * math.cos(a):.1f} L {r1 * math.sin(a):.1f},{6 - r1 * math.cos(a):.1f}")
+    c.lines(" ".join(ticks), "#2b1e2f", 4)
+    c.add(f'<path d="{ellipse(0, 6, 30).d()}" fill="#e0283a" fill-opacity="0"/>')
+    c.fill(smooth([(0, 6), (18, -14), (6, 10)], sharp=(0, 1, 2)), "#e0283a")
+    c.lines("M 0,6 L -14,16", "#2b1e2f", 5)
+    c.dots([(0, 6)], 5, "#2b1e2f")
+    c.part(rect(-14, -62, 28, 16, 4), GUNMETAL, tone=None, width=5)
+    return [("CountdownMine", c.text()), ("CountdownMineHit", c.hit_text("CountdownMine"))]
+
+
+def countdown_light():
+    c = Canvas(0.5, comment="The countdown mine's red blink light (a glow: no outline).")
+    c.define(radial("glow", [(0, "#ffffff", 1), (0.3, "#ff6a78", 1), (0.55, RED_LIGHT, 0.85), (1, RED_LIGHT, 0)]))
+    c.add(f'<path d="{ellipse(0, 0, 24).d()}" fill="url(#glow)"/>')
+    return [("CountdownLight", c.text())]
+
+
+def sentinel():
+    c = Canvas(2.0, comment="Dumb floating eye drone: one big eye looking down at the hero's plane.")
+    c.part(pair(poly([(40, -40), (88, -70), (80, -40), (60, -20)], 4)), GUNMETAL, tone="tone", width=6)
+    c.part(pair(rect(-4, -94, 8, 30, 4).rotated(20)), DARK, tone=None, width=4)
+    c.part(pair(ellipse(-36, -88, 8)), RED_LIGHT, tone=None, width=4)
+    shell = ellipse(0, 0, 66)
+
+    def shell_details():
+        c.lines("M -64,-8 L 64,-8", "#3a3440", 4, 0.6)
+        c.dots([(-52, -20), (-30, -52), (30, -52), (52, -20)], 3, RIVET)
+
+    c.part(shell, STEEL, tone="tone", details=shell_details)
+    eye = ellipse(0, 10, 42, 40)
+    c.part(eye, "#fff6dc", tone=None, width=7)
+    c.fill(ellipse(0, 18, 22), "#e0283a")
+    c.fill(ellipse(0, 20, 10), "#2b1e2f")
+    c.dots([(-8, 10)], 5, "#ffffff")
+    c.fill(smooth([(-46, 0), (0, -34), (46, 0), (0, -20)], sharp=(0, 2)), "#6d6880")
+    c.stroke(smooth([(-46, 0), (0, -34), (46, 0), (0, -20)], sharp=(0, 2)), width=5)
+    return [("Sentinel", c.text()), ("SentinelHit", c.hit_text("Sentinel"))]
+
+
+def tesla_head():
+    c = Canvas(2.0, comment="Floating tesla coil head: copper coil ringed by a steel collar with two fans; the arc leaves the ball at the centre.")
+    c.part(pair(poly([(56, -12), (92, -26), (92, 26), (56, 12)], 5)), GUNMETAL, tone="toneX", width=6)
+    c.part(pair(ellipse(84, 0, 8, 30)), "#4a4150", tone=None, width=4)
+    collar = ellipse(0, 0, 64)
+    c.part(collar, STEEL, tone="tone", details=lambda: c.dots([(0, -56), (40, -40), (56, 0), (40, 40), (0, 56), (-40, 40), (-56, 0), (-40, -40)], 3.5, RIVET))
+    c.stroke([ellipse(0, 0, 44), ellipse(0, 0, 32)], color=COPPER, width=7)
+    c.fill(ellipse(0, 0, 22), "#8a5a9a")
+    c.define(radial("orb", [(0, "#ffffff", 1), (0.5, "#f6c4ff", 1), (1, "#c050ff", 1)]))
+    c.fill(ellipse(0, 0, 18), "url(#orb)")
+    c.stroke(ellipse(0, 0, 18), width=4)
+    return [("TeslaHead", c.text()), ("TeslaHeadHit", c.hit_text("TeslaHead"))]
+
+
 def sprites():
-    return propeller() + jetpack_goblin() + air_mine() + fireball()
+    return (propeller() + jetpack_goblin() + kamikaze_goblin() + mace_goblin() + mace() + chain_link()
+            + air_mine() + countdown_mine() + countdown_light() + sentinel() + tesla_head() + fireball())

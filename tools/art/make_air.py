@@ -11,12 +11,13 @@ import sys
 sys.dont_write_bytecode = True  # the check runs in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import air_advanced  # noqa: E402
 import air_planes  # noqa: E402
 import air_shots  # noqa: E402
 import air_units  # noqa: E402
 from svgkit import write  # noqa: E402
 
-MODULES = [air_planes, air_units, air_shots]
+MODULES = [air_planes, air_advanced, air_units, air_shots]
 FOLDER = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "sprites", "enemies", "air"))
 
 
