@@ -3,6 +3,7 @@ and one accent colour each, and the parts they carry (saw blade, shield plate, r
 
 import math
 
+import goblin
 from air_planes import DARK, GUNMETAL, RIVET, STEEL, cockpit, gun, riveted_patch
 from svgkit import Canvas, ellipse, pair, poly, radial, rect, smooth
 
@@ -12,6 +13,8 @@ RUST = "#b0603a"
 RED = "#d8402c"
 COPPER = "#c8783a"
 GLOW = "#ff3ab0"
+ACCENT_HELI = "#3a9a5a"
+ROCKET_TIP = "#e0283a"
 
 
 def nacelle(c, x, y0, y1, w):
@@ -224,31 +227,42 @@ def tesla_plane():
 
 def helicopter():
     c = Canvas(3.4, comment="Goblin gyro-copter, nose down; the rotor mast is at the centre, a tail rotor at (0, 1.45).")
-    boom = poly([(-9, -10), (9, -10), (7, -136), (-7, -136)], 4)
-    c.part(boom, HULL, tone="toneX", width=7)
-    c.part(rect(-40, -150, 80, 16, 6), HULL, tone="toneY", details=lambda: c.fill(pair(rect(26, -150, 12, 16)), RED), width=7)
-    tail_rotor = [poly([(-4, -170), (4, -170), (3, -120), (-3, -120)], 2)]
-    c.part(tail_rotor, DARK, tone=None, width=4)
-    c.part(ellipse(0, -145, 6), "#d8d2c0", tone=None, width=3)
-    skids = pair(rect(44, -40, 10, 110, 5))
-    c.part(skids, GUNMETAL, tone="toneX", width=6)
-    c.part(pair(rect(20, -20, 28, 8, 3)) + pair(rect(20, 40, 28, 8, 3)), GUNMETAL, tone=None, width=4)
-    cab = smooth([(0, -44), (34, -30), (42, 20), (30, 70), (0, 86), (-30, 70), (-42, 20), (-34, -30)])
+    boom = poly([(-11, -20), (11, -20), (6, -140), (-6, -140)], 4)
+    c.part(boom, HULL, tone="toneX", width=7, details=lambda: c.fill(rect(-10, -90, 20, 10), ACCENT_HELI))
+    c.part(poly([(-46, -152), (46, -152), (42, -134), (-42, -134)], 6), HULL, tone="toneY",
+           details=lambda: c.fill(pair(rect(28, -152, 12, 18)), ACCENT_HELI), width=7)
+    c.part(poly([(10, -170), (18, -170), (17, -122), (11, -122)], 3), DARK, tone=None, width=4)
+    # Skids with their struts, and stub wings carrying rocket tubes.
+    c.part(pair(rect(20, -30, 40, 8, 3)) + pair(rect(20, 50, 40, 8, 3)), GUNMETAL, tone=None, width=4)
+    c.part(pair(rect(54, -54, 12, 140, 6)), GUNMETAL, tone="toneX", width=6)
+    c.part(pair(poly([(30, 4), (96, 10), (96, 30), (30, 34)], 4)), HULL, tone="toneY", width=6)
+    tubes = pair(rect(80, -6, 20, 60, 8))
+    c.part(tubes, "#4a4452", tone="toneX", width=6, details=lambda: c.fill(pair(rect(80, 40, 20, 12, 4)), ROCKET_TIP))
+    cab = smooth([(0, -62), (40, -48), (54, 0), (50, 50), (32, 92), (0, 104), (-32, 92), (-50, 50), (-54, 0), (-40, -48)])
 
     def cab_details():
-        c.fill(smooth([(0, -30), (28, -20), (34, 10), (0, -2), (-34, 10), (-28, -20)]), OLIVE)
-        riveted_patch(c, poly([(12, 40), (30, 36), (28, 58), (10, 60)], 2), [(15, 42), (27, 40), (25, 55), (13, 56)], RUST)
+        c.fill(smooth([(0, -50), (34, -38), (46, 0), (0, -16), (-46, 0), (-34, -38)]), ACCENT_HELI)
+        riveted_patch(c, poly([(-44, 10), (-26, 8), (-26, 30), (-44, 32)], 2), [(-41, 12), (-29, 11), (-29, 28), (-41, 29)], RUST)
+        c.dots([(-36, -30), (36, -30), (-48, 30), (48, 30), (-30, 80), (30, 80)], 2.6, RIVET)
 
     c.part(cab, HULL, tone="tone", details=cab_details)
-    gun(c, 22, 62, 100, 8)
-    cockpit(c, 0, 34, 18, 22, 14)
-    c.part(ellipse(0, 0, 12), GUNMETAL, tone="tone", width=5)
+    gun(c, 24, 78, 116, 9)
+    # The bubble canopy: the pilot shows through tinted glass.
+    bubble = smooth([(0, 16), (34, 28), (38, 64), (24, 90), (0, 98), (-24, 90), (-38, 64), (-34, 28)])
+    c.fill(bubble, DARK)
+    goblin.head(c, 0, 58, 20)
+    c.fill(bubble, "#aee6ff", opacity=0.3)
+    c.fill(smooth([(-24, 34), (-8, 28), (-26, 60)], sharp=(1, 2)), "#ffffff", opacity=0.6)
+    c.stroke(bubble, width=6)
+    c.part(ellipse(0, -20, 24, 20), GUNMETAL, tone="tone", width=6, details=lambda: c.lines("M -16,-34 L -22,-48 M 16,-34 L 22,-48", DARK, 6))
+    c.part(ellipse(0, 0, 14), "#d2bb8c", tone="tone", width=5)
     return [("Helicopter", c.text()), ("HelicopterHit", c.hit_text("Helicopter"))]
 
 
 def helicopter_rotor():
     c = Canvas(4.2, comment="Gyro-copter rotor: two long blades and a blur disc; turn it about its centre to spin it.")
-    c.define(radial("disc", [(0, "#ffffff", 0.02), (0.7, "#ffffff", 0.14), (0.96, "#ece8ff", 0.32), (1, "#ece8ff", 0)]))
+    # A dark blur, brightest at the tips: a white disc would read as the hero's shield bubble.
+    c.define(radial("disc", [(0, "#4a4460", 0), (0.55, "#4a4460", 0.06), (0.9, "#4a4460", 0.22), (0.97, "#d8d4e8", 0.3), (1, "#d8d4e8", 0)]))
     c.add(f'<path d="{ellipse(0, 0, 206).d()}" fill="url(#disc)"/>')
     smears, blades = [], []
     for a in (0, 180):

@@ -65,7 +65,7 @@ def fighter1(c, t):
     cowl = poly([(-26, 72), (26, 72), (22, 100), (-22, 100)], 6)
     c.part(cowl, GUNMETAL, tone="toneX", details=lambda: c.lines("M -24,82 L 24,82 M -23,91 L 23,91", DARK, 3, 0.7))
     # Open cockpit with the pilot.
-    cockpit(c, 0, -8, 19, 24, 14)
+    cockpit(c, 0, -8, 20, 25, 16)
 
 
 def fighter2(c, t):
@@ -106,7 +106,7 @@ def fighter2(c, t):
     c.part(poly([(-24, 80), (24, 80), (20, 110), (-20, 110)], 6), GUNMETAL, tone="toneX",
            details=lambda: c.lines("M -22,92 L 22,92", DARK, 3, 0.7))
     c.part(pair(ellipse(58, 62, 9, 9)), GUNMETAL, tone="tone")
-    cockpit(c, 0, 4, 19, 25, 14)
+    cockpit(c, 0, 4, 21, 26, 16)
 
 
 def fighter3(c, t):
@@ -155,7 +155,7 @@ def fighter3(c, t):
     c.part(cowl, GUNMETAL, tone="toneX", details=cowl_details)
     pit = poly([(-24, -44), (24, -44), (28, 4), (18, 20), (-18, 20), (-28, 4)], 10)
     c.part(pit, DARK, tone=None)
-    goblin.head(c, 0, -12, 16)
+    goblin.head(c, 0, -12, 18)
     c.stroke(pit, color="#8a8296", width=3.5)
     c.dots([(-24, -36), (24, -36), (-27, 0), (27, 0)], 2.6, "#c9c3b4")
 
