@@ -14,6 +14,9 @@ RED = "#d8402c"
 COPPER = "#c8783a"
 GLOW = "#ff3ab0"
 ACCENT_HELI = "#3a9a5a"
+PURPLE = "#7a3a8c"
+BLADE_ORANGE = "#e0702a"
+TEAL = "#2fa8b0"
 ROCKET_TIP = "#e0283a"
 
 
@@ -36,7 +39,8 @@ def heavy_plane():
 
     def wing_details():
         c.fill(pair(poly([(70, -34), (130, -26), (128, 42), (70, 48)], 4)), OLIVE)
-        c.fill([poly([(-200, -10), (-170, -14), (-166, 36), (-196, 38)], 4)], RUST)
+        c.fill(pair(poly([(186, -22), (202, -18), (224, 4), (220, 30), (198, 44), (186, 45)], 4)), RED)
+        c.fill([poly([(-160, -8), (-136, -12), (-134, 34), (-158, 36)], 4)], RUST)
         riveted_patch(c, poly([(168, -8), (200, -6), (200, 26), (170, 28)], 3), [(172, -4), (196, -2), (196, 22), (174, 24)])
         c.dots([(x, -38 + 0.14 * (x - 50)) for x in range(64, 200, 18)] + [(-x, -38 + 0.14 * (x - 50)) for x in range(64, 200, 18)], 2.6, RIVET)
         c.lines("M 60,10 L 210,10 M -60,10 L -210,10", DARK, 3, 0.45)
@@ -78,14 +82,15 @@ def laser_plane():
     c.part(fins, HULL, tone="toneX", details=lambda: c.fill(pair(poly([(44, -160), (56, -146), (52, -134), (40, -140)])), GLOW))
 
     def wing_details():
-        c.fill(pair(poly([(120, 10), (160, 28), (166, 48), (150, 54), (118, 44)], 3)), "#7a3a8c")
+        c.fill(pair(poly([(104, -19), (160, 24), (172, 50), (156, 62), (104, 52)], 3)), PURPLE)
+        c.fill(pair(poly([(96, -25), (104, -19), (104, 52), (96, 51)])), GLOW)
         riveted_patch(c, poly([(-110, 4), (-80, 0), (-76, 30), (-106, 36)], 3), [(-106, 8), (-84, 5), (-81, 27), (-102, 31)], RUST)
         c.lines("M 50,-10 L 150,44 M -50,-10 L -150,44", DARK, 3, 0.4)
 
     c.part(wing, HULL, tone="toneY", details=wing_details)
 
     def body_details():
-        c.fill(poly([(-44, -40), (44, -40), (46, -10), (-46, -10)], 3), "#7a3a8c")
+        c.fill(poly([(-44, -40), (44, -40), (46, -10), (-46, -10)], 3), PURPLE)
         c.dots([(-38, -100), (-42, -70), (38, -100), (42, -70), (-44, 20), (44, 20), (-40, 80), (40, 80)], 2.6, RIVET)
 
     c.part(body, HULL, tone="toneX", details=body_details)
@@ -116,12 +121,13 @@ def blade_plane():
     wing = poly([(-32, -50), (32, -50), (96, -36), (104, -20), (96, -6), (32, 0), (-32, 0), (-96, -6), (-104, -20), (-96, -36)], 8)
 
     def wing_details():
-        c.fill(pair(poly([(70, -42), (92, -38), (92, -8), (70, -6)], 3)), RUST)
+        c.fill(pair(poly([(64, -43), (96, -36), (104, -20), (96, -6), (64, -3)], 3)), BLADE_ORANGE)
+        c.fill(pair(rect(54, -44, 6, 42)), "#2b1e2f")
         c.dots([(44, -46), (58, -44), (-44, -46), (-58, -44)], 2.4, RIVET)
 
     c.part(wing, HULL, tone="toneY", details=wing_details)
     tail = poly([(-60, -132), (60, -132), (64, -112), (20, -104), (-20, -104), (-64, -112)], 7)
-    c.part(tail, HULL, tone="toneY", details=lambda: c.fill(pair(rect(38, -130, 12, 22, 2)), RED))
+    c.part(tail, HULL, tone="toneY", details=lambda: c.fill(pair(poly([(40, -132), (60, -132), (64, -112), (40, -108)], 3)), BLADE_ORANGE))
     body = poly([(-14, -150), (14, -150), (34, -60), (38, 40), (30, 100), (-30, 100), (-38, 40), (-34, -60)], 14)
 
     def body_details():
@@ -208,14 +214,14 @@ def tesla_plane():
     wing = poly([(-26, 0), (26, 0), (100, 10), (112, 26), (104, 40), (26, 50), (-26, 50), (-104, 40), (-112, 26), (-100, 10)], 6)
 
     def wing_details():
-        c.fill(pair(poly([(78, 8), (92, 10), (92, 42), (78, 44)])), "#2fa8b0")
+        c.fill(pair(poly([(70, 6), (100, 10), (112, 26), (104, 40), (70, 46)], 3)), TEAL)
         c.dots([(40, 6), (54, 8), (-40, 6), (-54, 8)], 2.2, RIVET)
 
     c.part(wing, HULL, tone="toneY", details=wing_details)
     tail = poly([(-48, -96), (48, -96), (52, -80), (16, -74), (-16, -74), (-52, -80)], 6)
-    c.part(tail, HULL, tone="toneY")
+    c.part(tail, HULL, tone="toneY", details=lambda: c.fill(pair(poly([(30, -96), (48, -96), (52, -80), (30, -77)], 2)), TEAL))
     body = poly([(-10, -110), (10, -110), (26, -40), (30, 30), (24, 76), (-24, 76), (-30, 30), (-26, -40)], 12)
-    c.part(body, HULL, tone="toneX", details=lambda: c.fill(rect(-28, 10, 56, 10), "#2fa8b0"))
+    c.part(body, HULL, tone="toneX", details=lambda: c.fill(rect(-28, 10, 56, 10), TEAL))
     c.part(poly([(-22, 70), (22, 70), (18, 98), (-18, 98)], 6), GUNMETAL, tone="toneX")
     cockpit(c, 0, 36, 15, 18, 11)
     # The coil: copper windings round a steel core, seen from above as rings.
