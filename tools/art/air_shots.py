@@ -110,7 +110,7 @@ def storm_cloud():
     c.fill(body, "#4a4460", opacity=0.94)
     c.fill([ellipse(x - 0.18 * r, y - 0.22 * r, 0.7 * r) for x, y, r in lumps[:-1]], "#625c80")
     c.fill([ellipse(x - 0.3 * r, y - 0.42 * r, 0.36 * r, 0.22 * r) for x, y, r in lumps[1:5]], "#8a86a8")
-    c.fill([ellipse(0, 82, 200, 26)], "#2e2840", opacity=0.94)
+    c.fill([ellipse(x, 84, r, 22) for x, r in ((-150, 50), (-70, 64), (20, 70), (110, 60), (170, 38))], "#2e2840", opacity=0.94)
     c.lines("M -40,70 L -54,90 L -40,92 L -50,112 M 90,66 L 82,84 L 92,86 L 86,102", "#f6c4ff", 5, 0.9)
     return [("StormCloud", c.text())]
 
@@ -125,6 +125,8 @@ def mine_explosion():
     c.fill(poly(spikes), "#ff5a2a", opacity=0.85)
     ring = poly(spikes).scaled(0.78)
     c.fill(ring, "#ffb03a", opacity=0.95)
+    # The shock ring running out ahead of the fire.
+    c.stroke(ellipse(0, 0, 150), color="#fff4c0", width=10, opacity=0.7)
     c.define(radial("core", [(0, "#ffffff", 1), (0.55, "#fff4c0", 0.9), (1, "#fff4c0", 0)]))
     c.add(f'<path d="{ellipse(0, 0, 110).d()}" fill="url(#core)"/>')
     return [("MineExplosion", c.text())]

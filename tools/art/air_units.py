@@ -131,6 +131,9 @@ def fireball():
 
 def kamikaze_goblin():
     c = Canvas(2.6, comment="Goblin riding a rocket nose down, arms up, laughing; the rocket's nozzle at (0, 1.08).")
+    # The scarf streams up behind the rocket, out past its left side.
+    scarf = smooth([(-4, -20), (-44, -58), (-80, -112), (-62, -110), (-30, -70), (10, -34)], sharp=(2, 3))
+    c.part(scarf, SCARF, tone="tone", width=6)
     fins = pair(poly([(16, -64), (58, -100), (58, -74), (24, -30)], 4))
     c.part(fins, "#e0283a", tone="toneX", width=7)
     c.part(rect(-16, -108, 32, 22, 5), GUNMETAL, tone="toneX", width=7)
@@ -138,14 +141,14 @@ def kamikaze_goblin():
     c.part(body, "#d8d2c0", tone="toneX", details=lambda: c.fill([rect(-28, -60, 56, 14), rect(-28, 30, 56, 10)], "#e0283a"))
     nose = smooth([(-28, 58), (28, 58), (0, 124)], tension=0.8, sharp=(0, 1))
     c.part(nose, "#e0283a", tone="toneX")
-    # The rider sits astride, knees gripping, arms flung up and back.
-    c.part(pair(poly([(20, -30), (48, -20), (44, 14), (24, 6)], 6)), "#5a5a3a", tone="toneX", width=6)
+    # The rider sits astride, knees out and boots hooked round the rocket, arms flung up.
+    c.part(pair(poly([(14, -36), (30, -44), (58, -8), (44, 4)], 6)), "#5a5a3a", tone="toneX", width=6)
+    c.part(pair(poly([(44, -10), (58, -6), (40, 36), (26, 30)], 6)), "#5a5a3a", tone="toneX", width=6)
+    c.part(pair(poly([(18, 24), (40, 28), (34, 46), (14, 42)], 6)), BOOT, tone="tone", width=6)
     arms = pair(poly([(22, -4), (36, -12), (72, -62), (62, -70)], 5))
     c.part(arms, LEATHER, tone="toneX", width=6)
     c.part(pair(ellipse(68, -70, 11)), goblin.SKIN, tone="tone", width=5)
     c.part(ellipse(0, -8, 28, 26), LEATHER, tone="tone", width=7)
-    scarf = smooth([(-6, -20), (-40, -60), (-64, -110), (-48, -104), (-22, -66), (8, -30)], sharp=(2, 3))
-    c.part(scarf, SCARF, tone="tone", width=6)
     goblin.head(c, 0, 20, 26, grin="laugh", cap=False)
     return [("KamikazeGoblin", c.text()), ("KamikazeGoblinHit", c.hit_text("KamikazeGoblin"))]
 
@@ -155,8 +158,13 @@ def mace_goblin():
     disc = ellipse(0, 0, 96, 96)
 
     def disc_details():
-        c.fill(ellipse(0, 0, 72), "#6d6880")
-        c.dots([(96 * 0.82 * math.sin(math.radians(a)), -96 * 0.82 * math.cos(math.radians(a))) for a in range(0, 360, 45)], 6, "#ffcf4d")
+        c.fill(ellipse(0, 0, 70), "#86913f")
+        c.fill([rect(-70, -8, 140, 16)], "#6d7530")
+        c.stroke(ellipse(0, 0, 70), width=4, opacity=0.7)
+        lights = [(83 * math.sin(math.radians(a)), -83 * math.cos(math.radians(a))) for a in range(0, 360, 30)]
+        c.dots(lights, 6.5, "#2b1e2f")
+        c.dots(lights, 4.5, "#ffcf4d")
+        c.dots([(-50, -40), (50, -40), (-50, 40), (50, 40)], 3, RIVET)
 
     c.part(disc, HULL_DISC, tone="tone", details=disc_details)
     c.part(pair(poly([(8, -50), (22, -50), (24, -20), (8, -20)], 4)), BOOT, tone="tone", width=6)
