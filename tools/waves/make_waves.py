@@ -72,6 +72,7 @@ def A(n):
 VIEW_LEFT, VIEW_RIGHT, VIEW_BOTTOM, VIEW_TOP = -15.0, 15.0, -42.0, -2.0
 OUT_MARGIN = 2.0
 SIDE = 18.0  # where side entries wait
+DROP = 52.0  # how far a path down the screen falls: from a slot a little above the top, out below
 FLIGHT_SECONDS = (4.0, 9.0)  # a path crosses the screen in this long
 
 
@@ -231,23 +232,23 @@ def r(v):
 # entries are written twice, named for where they head ("...Left" is the right one mirrored).
 
 def straight(duration, dx=0.0):
-    return lambda m: Path(m).line(dx, -48, duration)
+    return lambda m: Path(m).line(dx, -DROP, duration)
 
 
 def s_curve(duration, amplitude, waves=1.0):
-    return lambda m: Path(m).curve(lambda u: (amplitude * math.sin(2 * math.pi * waves * u), -48 * u), duration)
+    return lambda m: Path(m).curve(lambda u: (amplitude * math.sin(2 * math.pi * waves * u), -DROP * u), duration)
 
 
 def zigzag(duration, amplitude, legs):
     # A sine pressed flat at its peaks: straight legs with short round corners.
     def fn(u):
-        return (amplitude * max(-1.0, min(1.0, 1.6 * math.sin(math.pi * legs * u))), -48 * u)
+        return (amplitude * max(-1.0, min(1.0, 1.6 * math.sin(math.pi * legs * u))), -DROP * u)
     return lambda m: Path(m).curve(fn, duration)
 
 
 def loop(radius, depth, down, loop_time, out):
     # Down, round a full circle beside the line, and on down.
-    return lambda m: Path(m).line(0, depth, down).arc(radius, 0, 360, loop_time).line(0, -48, out)
+    return lambda m: Path(m).line(0, depth, down).arc(radius, 0, 360, loop_time).line(0, -DROP, out)
 
 
 def u_turn(depth, radius, down, turn, up):
@@ -278,7 +279,7 @@ def split(depth, duration):
 
 def converge(duration):
     # From an upper corner in to the middle line, then down it.
-    return lambda m: Path(m).bezier((10, -2), (16, -8), (16, -20), duration * 0.45).line(16, -48, duration * 0.55)
+    return lambda m: Path(m).bezier((10, -2), (16, -8), (16, -20), duration * 0.45).line(16, -DROP, duration * 0.55)
 
 
 def cross_to_side(duration):
@@ -290,7 +291,7 @@ def swoop(duration):
     return lambda m: Path(m).bezier((2, -46), (26, -46), (28, 3), duration)
 
 
-def pause(depth, enter, wait, leave, exit_to=(0, -48), sway=0.0):
+def pause(depth, enter, wait, leave, exit_to=(0, -DROP), sway=0.0):
     # In to a stop, a wait (firing), then away to exit_to.
     def make(m):
         p = Path(m).line(0, depth, enter, "out").hold(wait, sway)
@@ -300,21 +301,21 @@ def pause(depth, enter, wait, leave, exit_to=(0, -48), sway=0.0):
     return make
 
 
-def drift(duration, sway=0.0, sways=1.5):
-    return lambda m: Path(m, bank=False).curve(lambda u: (sway * math.sin(2 * math.pi * sways * u), -48 * u), duration)
+def drift(duration, sway=0.0, sways=1.5, drop=DROP):
+    return lambda m: Path(m, bank=False).curve(lambda u: (sway * math.sin(2 * math.pi * sways * u), -drop * u), duration)
 
 
 def hover(depth, enter, wait, leave, sway=1.0):
-    return lambda m: Path(m, bank=False).line(0, depth, enter, "out").hold(wait, sway).line(0, -48, leave, "in")
+    return lambda m: Path(m, bank=False).line(0, depth, enter, "out").hold(wait, sway).line(0, -DROP, leave, "in")
 
 
 def dive(depth, enter, wait, fall):
     # A short way in, a look at the plane, then down like a stone.
-    return lambda m: Path(m, bank=False).line(0, depth, enter, "out").hold(wait).line(0, -52, fall, "in")
+    return lambda m: Path(m, bank=False).line(0, depth, enter, "out").hold(wait).line(0, -DROP - 4, fall, "in")
 
 
 def spin(depth, enter, turns, wait, leave):
-    return lambda m: Path(m, bank=False).line(0, depth, enter, "out").hold(wait, turn=360 * turns).line(0, -48, leave, "in")
+    return lambda m: Path(m, bank=False).line(0, depth, enter, "out").hold(wait, turn=360 * turns).line(0, -DROP, leave, "in")
 
 
 def corner_then_side(duration):
@@ -330,7 +331,7 @@ def corner_to_middle(duration, wait):
     # From an upper corner to the middle, a stop to fire, then down.
     def make(m):
         p = Path(m).bezier((0, -8), (8, -14), (14, -14), duration * 0.35, "out").hold(wait)
-        return p.line(14, -48, duration * 0.65 - wait, "in")
+        return p.line(14, -DROP, duration * 0.65 - wait, "in")
     return make
 
 
@@ -350,7 +351,7 @@ def zigzag_pauses(width, drop, leg, wait):
         for k in range(3):
             x, y = (width if k % 2 == 0 else -width), y - drop
             p.line(x, y, leg, "inout").hold(wait)
-        return p.line(0, -48, leg, "in")
+        return p.line(0, -DROP, leg, "in")
     return make
 
 
@@ -390,6 +391,8 @@ path("PauseFireLow", pause(-20, 2.4, 2.4, 2.2), "In to a stop mid-screen, a wait
 path("PauseFireOut", pause(-11, 2.0, 2.4, 2.6, (SIDE + 8, -24)), "In to a stop, a wait to fire, then away out at a side.",
      True)
 path("Drift", drift(9.0), "Drifts down the screen.")
+# The mine maze reaches 13 above its middle, so it falls that much further before it is out of sight.
+path("DriftFar", drift(9.0, drop=DROP + 14), "Drifts down the screen and on until a tall hazard above it is gone too.")
 path("DriftSway", drift(9.0, 2.5), "Drifts down the screen, swaying.")
 path("Hover", hover(-10, 1.6, 5.0, 2.4), "In to a stop high up, a long hover, then down and out.")
 path("Dive", dive(-6, 1.1, 1.0, 1.9), "A short way in, a look at the plane, then down like a stone.")
@@ -419,6 +422,7 @@ def W(time_between, *groups, turns=False):
 
 
 TOP = 1  # where members wait above the view
+HIGH = 5  # where a goblin waits whose mace swings round it
 
 BASIC = [
     W(0.6, G(B(1), "StraightDown", (0, TOP), 5)),
@@ -454,7 +458,7 @@ BASIC = [
 INTERMEDIATE = [
     W(0.8, G(I(1), "StraightDownFast", (0, TOP), 3), G(B(2), "DiagonalFastRight", (-12, TOP), 3)),
     W(0.45, G(I(2), "Drift", (-10, TOP), 6, (4, 0)), G(B(5), "AcrossRight", (-SIDE, -8), 3, (0, -1.2))),
-    W(0.6, G(I(3), "Drift", (0, TOP)), G(B(13), "ZigZagRight", (-6, TOP), 4)),
+    W(0.6, G(I(3), "DriftFar", (0, TOP)), G(B(13), "ZigZagRight", (-6, TOP), 4)),
     W(0.6, G(I(4), "Hover", (-6, TOP)), G(I(4), "Hover", (6, TOP)), G(B(15), "StraightDown", (-9, TOP), 4, (6, 0))),
     W(0.45, G(I(5), "DriftSway", (-9, TOP), 6, (3.6, 0)), G(B(1), "StraightDown", (0, TOP), 3)),
     W(0.5, G(I(6), "PauseFire", (0, TOP)), G(B(2), "DiagonalRight", (-12, TOP), 3), G(B(3), "DiagonalLeft", (12, TOP), 3)),
@@ -475,7 +479,7 @@ INTERMEDIATE = [
     W(0.6, G(I(18), "Drift", (-7, TOP), 3, (7, 0)), G(I(8), "CornerThenSideLeft", (0, TOP), 4)),
     W(0.7, G(I(19), "Hover", (0, TOP)), G(I(6), "PauseFireLow", (-8, TOP)), G(I(6), "PauseFireLow", (8, TOP)),
       G(B(16), "LoopLeft", (5, TOP), 3)),
-    W(0.5, G(I(20), "SCurveRight", (-6, TOP), 3), G(I(20), "SCurveLeft", (6, TOP), 2),
+    W(0.5, G(I(20), "SCurveRight", (-6, HIGH), 3), G(I(20), "SCurveLeft", (6, HIGH), 2),
       G(B(14), "AcrossRight", (-SIDE, -8), 4), turns=False),
     W(0.5, G(I(21), "PauseFireLow", (-7, TOP)), G(I(21), "PauseFireLow", (7, TOP)),
       G(I(12), "CornerToMiddleLeft", (12, TOP), 3, (2.5, 0)), G(I(17), "Dive", (-6, TOP), 3, (6, 0))),
@@ -496,14 +500,14 @@ ADVANCED = [
       G(B(16), "LoopLeft", (5, TOP), 3)),
     W(0.45, G(A(6), "PauseFireLow", (-5, TOP)), G(A(6), "PauseFireLow", (5, TOP)),
       G(I(17), "Dive", (-10, TOP), 5, (5, 0)), G(B(13), "ZigZagFastRight", (-6, TOP), 3)),
-    W(0.5, G(I(5), "DriftSway", (0, TOP), 3), G(A(7), "PauseFire", (-6, TOP)), G(A(7), "PauseFire", (6, TOP)),
+    W(0.5, G(A(7), "PauseFire", (-6, TOP)), G(A(7), "PauseFire", (6, TOP)), G(B(13), "ZigZagFastRight", (-6, TOP), 3),
       G(B(9), "SplitLeft", (0, TOP), 3), G(B(9), "SplitRight", (0, TOP), 3)),
-    W(0.5, G(A(9), "Drift", (-10, TOP), 3, (10, 0)), G(A(8), "PauseFireOutLeft", (-5, TOP)),
-      G(A(8), "PauseFireOutRight", (5, TOP)), G(I(10), "ZigZagPausesLeft", (4, TOP), 2)),
+    W(0.5, G(A(9), "Drift", (-10, TOP), 3, (10, 0)), G(A(8), "PauseFireOutLeft", (-5, HIGH)),
+      G(A(8), "PauseFireOutRight", (5, HIGH)), G(I(10), "ZigZagPausesLeft", (4, TOP), 2)),
     W(0.35, G(A(9), "Drift", (-10, TOP), 6, (4, 0)), G(A(11), "Drift", (-5, TOP), 2, (10, 0)),
       G(I(17), "Dive", (-8, TOP), 4, (5.3, 0)), G(A(3), "PauseFireLow", (0, TOP))),
     W(0.35, G(A(11), "Drift", (0, TOP)), G(A(10), "Dive", (-10, TOP), 6, (4, 0)),
-      G(A(7), "PauseFireLow", (-6, TOP)), G(A(6), "PauseFireLow", (6, TOP)), G(B(13), "ZigZagFastLeft", (6, TOP), 3)),
+      G(A(4), "SCurveFastRight", (-6, TOP), 2), G(A(3), "PauseFireLow", (6, TOP)), G(B(13), "ZigZagFastLeft", (6, TOP), 3)),
 ]
 
 TIERS = [("Basic", BASIC, 24), ("Intermediate", INTERMEDIATE, 22), ("Advanced", ADVANCED, 10)]
