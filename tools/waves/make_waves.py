@@ -66,10 +66,11 @@ def A(n):
 
 
 # ---------------------------------------------------------------------------------------------
-# Screen terms. The root is spawned about 22 above the view's centre, so the view spans y -42 ..
-# -2 below it and x -15 .. 15 beside it (11.25 either side of the camera, which pans 3.75 either
-# way). A member is out of sight when its centre is this far outside (half the largest unit).
-VIEW_LEFT, VIEW_RIGHT, VIEW_BOTTOM, VIEW_TOP = -15.0, 15.0, -42.0, -2.0
+# Screen terms. The root is spawned 22 to 23.5 above the view's centre (where a marker meets the
+# view's spawn trigger), so the view spans at most y -43.5 .. -2 below it and x -15 .. 15 beside it
+# (11.25 either side of the camera, which pans 3.75 either way). A member is out of sight when its
+# centre is this far outside (half the largest unit).
+VIEW_LEFT, VIEW_RIGHT, VIEW_BOTTOM, VIEW_TOP = -15.0, 15.0, -43.5, -2.0
 OUT_MARGIN = 2.0
 SIDE = 18.0  # where side entries wait
 DROP = 52.0  # how far a path down the screen falls: from a slot a little above the top, out below
