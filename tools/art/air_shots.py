@@ -1,9 +1,9 @@
 """Enemy projectiles and their exhaust: saturated magenta or red with a white core; the solid
 rockets carry the outline, light and flame do not."""
 
-from air_planes import GUNMETAL
 import math
 
+from air_planes import GUNMETAL
 from svgkit import Canvas, ellipse, linear, pair, poly, radial, rect, smooth
 
 ROCKET_RED = "#e0283a"

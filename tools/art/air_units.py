@@ -201,9 +201,8 @@ def countdown_mine():
     for k in range(12):
         a = math.radians(30 * k)
         r0, r1 = (28, 36) if k % 3 else (22, 36)
-        ticks.append(f"M {30 * 0 + r0 * math.sin(a):.1f},{6 - r0 * math.cos(a):.1f} L {r1 * math.sin(a):.1f},{6 - r1 * math.cos(a):.1f}")
+        ticks.append(f"M {r0 * math.sin(a):.1f},{6 - r0 * math.cos(a):.1f} L {r1 * math.sin(a):.1f},{6 - r1 * math.cos(a):.1f}")
     c.lines(" ".join(ticks), "#2b1e2f", 4)
-    c.add(f'<path d="{ellipse(0, 6, 30).d()}" fill="#e0283a" fill-opacity="0"/>')
     c.fill(smooth([(0, 6), (18, -14), (6, 10)], sharp=(0, 1, 2)), "#e0283a")
     c.lines("M 0,6 L -14,16", "#2b1e2f", 5)
     c.dots([(0, 6)], 5, "#2b1e2f")

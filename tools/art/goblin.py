@@ -1,6 +1,6 @@
 """The goblin every air machine carries: a green head with pointed ears, cap and goggles."""
 
-from svgkit import OUTLINE, ellipse, pair, poly, smooth
+from svgkit import ellipse, pair, poly, smooth
 
 SKIN = "#7cc043"
 SKIN_SHADE = "#4f8a2a"

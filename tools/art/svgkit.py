@@ -181,15 +181,6 @@ def rect(x, y, w, h, r=0.0):
     return poly([(x, y), (x + w, y), (x + w, y + h), (x, y + h)], r)
 
 
-def star(cx, cy, r_out, r_in, n, rot=0.0, r=0.0):
-    pts = []
-    for i in range(2 * n):
-        a = math.radians(rot + 180.0 * i / n)
-        rr = r_out if i % 2 == 0 else r_in
-        pts.append((cx + rr * math.sin(a), cy - rr * math.cos(a)))
-    return poly(pts, r)
-
-
 def pair(shape):
     """The shape and its mirror image across x = 0."""
     return [shape, shape.mirrored()]
@@ -234,17 +225,17 @@ class Canvas:
     def define(self, text):
         self.defs.append(text)
 
-    def fill(self, shapes, color, opacity=None, extra=""):
+    def fill(self, shapes, color, opacity=None):
         shapes = shapes if isinstance(shapes, list) else [shapes]
         op = f' fill-opacity="{opacity}"' if opacity is not None else ""
-        self.add(f'<path d="{join(shapes)}" fill="{color}"{op}{extra}/>')
+        self.add(f'<path d="{join(shapes)}" fill="{color}"{op}/>')
 
-    def stroke(self, shapes, color=OUTLINE, width=None, opacity=None, extra=""):
+    def stroke(self, shapes, color=OUTLINE, width=None, opacity=None):
         shapes = shapes if isinstance(shapes, list) else [shapes]
         op = f' stroke-opacity="{opacity}"' if opacity is not None else ""
         w = self.outline if width is None else width
         self.add(f'<path d="{join(shapes)}" fill="none" stroke="{color}" stroke-width="{num(w)}"'
-                 f' stroke-linejoin="round"{op}{extra}/>')
+                 f' stroke-linejoin="round"{op}/>')
 
     def lines(self, d, color, width, opacity=None, cap="round"):
         op = f' stroke-opacity="{opacity}"' if opacity is not None else ""
