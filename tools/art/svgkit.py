@@ -67,8 +67,33 @@ class Shape:
         c, s = math.cos(math.radians(deg)), math.sin(math.radians(deg))
         return self.map(lambda p: (cx + (p[0] - cx) * c - (p[1] - cy) * s, cy + (p[0] - cx) * s + (p[1] - cy) * c))
 
+    def subdivided(self, pieces):
+        """The same outline with every curve cut into `pieces` curves (de Casteljau)."""
+        segs, at = [], self.start
+        for s in self.segs:
+            if s[0] == "L":
+                segs.append(s)
+            else:
+                p0, p1, p2, p3 = at, s[1], s[2], s[3]
+                for k in range(pieces, 1, -1):
+                    t = 1.0 / k
+                    lerp = lambda a, b: (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)  # noqa: E731
+                    a, b, c = lerp(p0, p1), lerp(p1, p2), lerp(p2, p3)
+                    d, e = lerp(a, b), lerp(b, c)
+                    f = lerp(d, e)
+                    segs.append(("C", a, d, f))
+                    p0, p1, p2 = f, e, c
+                segs.append(("C", p1, p2, p3))
+            at = s[-1]
+        return Shape(self.start, segs)
+
     def grown(self, by):
-        """The shape pushed out by `by` along its normals: what its outline of width 2 * by covers."""
+        """The shape pushed out by `by` along its normals: what its outline of width 2 * by covers.
+        Curves are cut finer first, so moving their handles with their ends stays close."""
+        if any(s[0] == "C" for s in self.segs) and not getattr(self, "_fine", False):
+            fine = self.subdivided(3)
+            fine._fine = True
+            return fine.grown(by)
         anchors = [self.start] + [s[-1] for s in self.segs]
         n = len(self.segs)
 
