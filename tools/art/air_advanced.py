@@ -20,15 +20,18 @@ TEAL = "#2fa8b0"
 ROCKET_TIP = "#e0283a"
 
 
-def nacelle(c, x, y0, y1, w):
-    """An engine on a wing: its cowl front (y1) is where a propeller's hub goes."""
+def gun_pod(c, x, y0, y1, w):
+    """A rotary cannon slung under a wing: three barrels run out past its front (y1)."""
+    c.part(pair(rect(x - 14, y1 - 20, 28, 62, 6)), GUNMETAL, tone="toneX", width=5,
+           details=lambda: c.lines(f"M {x - 6},{y1 - 16} L {x - 6},{y1 + 40} M {x + 6},{y1 - 16} L {x + 6},{y1 + 40}"
+                                   f" M {-x - 6},{y1 - 16} L {-x - 6},{y1 + 40} M {-x + 6},{y1 - 16} L {-x + 6},{y1 + 40}", DARK, 3, 0.8))
+    c.part(pair(rect(x - 17, y1 + 22, 34, 10, 3)), "#9a95a8", tone=None, width=4)
     shape = pair(poly([(x - w / 2, y0), (x + w / 2, y0), (x + w / 2 + 2, y1 - 14), (x + w / 2 - 4, y1), (x - w / 2 + 4, y1), (x - w / 2 - 2, y1 - 14)], 8))
     c.part(shape, HULL, tone="toneX", details=lambda: c.fill(pair(rect(x - w / 2, y0 + 12, w, 10)), RED))
-    c.part(pair(rect(x - w / 2 + 3, y1 - 16, w - 6, 18, 6)), GUNMETAL, tone="toneX", width=6)
 
 
 def heavy_plane():
-    c = Canvas(4.6, comment="Goblin gunship, nose down: two wing engines, two nose guns, four wing guns, two turrets.")
+    c = Canvas(4.6, comment="Goblin gunship, nose down: its propeller hub at (0, -1.93), rotary cannons under the wings, two nose guns, four wing guns, two turrets.")
     wing = poly([(-50, -40), (50, -40), (200, -18), (224, 4), (220, 30), (196, 44), (50, 56), (-50, 56),
                  (-196, 44), (-220, 30), (-224, 4), (-200, -18)], 10)
     tail = poly([(-96, -190), (96, -190), (104, -160), (40, -146), (-40, -146), (-104, -160)], 10)
@@ -46,14 +49,14 @@ def heavy_plane():
         c.lines("M 60,10 L 210,10 M -60,10 L -210,10", DARK, 3, 0.45)
 
     c.part(wing, HULL, tone="toneY", details=wing_details)
-    nacelle(c, 100, -70, 92, 40)
+    gun_pod(c, 100, -70, 92, 40)
 
     def tail_details():
         c.fill(pair(poly([(60, -188), (84, -186), (88, -162), (62, -156)], 3)), RED)
 
     c.part(tail, HULL, tone="toneY", details=tail_details)
     c.part(pair(rect(30, -220, 14, 70, 7)), GUNMETAL, tone="toneX", width=7)
-    gun(c, 22, 150, 214, 12)
+    gun(c, 46, 120, 204, 12)
 
     def body_details():
         c.fill(poly([(-48, 60), (48, 60), (46, 100), (-46, 100)], 4), OLIVE)
@@ -62,8 +65,8 @@ def heavy_plane():
         c.dots([(-50, -100), (-55, -70), (-58, -40), (50, -100), (55, -70), (58, -40), (-52, 130), (52, 130)], 2.6, RIVET)
 
     c.part(body, HULL, tone="toneX", details=body_details)
-    c.part(poly([(-46, 150), (46, 150), (38, 182), (-38, 182)], 10), GUNMETAL, tone="toneX",
-           details=lambda: c.lines("M -42,164 L 42,164", DARK, 4, 0.7))
+    c.part(poly([(-44, 150), (44, 150), (34, 188), (-34, 188)], 10), GUNMETAL, tone="toneX",
+           details=lambda: c.lines("M -40,166 L 40,166", DARK, 4, 0.7))
     # Two turrets on the back, twin barrels pointing forward.
     for x, y in ((-34, -70), (34, -70)):
         c.part(rect(x - 9, y, 6, 44, 3), GUNMETAL, tone=None, width=4)

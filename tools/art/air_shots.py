@@ -133,15 +133,15 @@ def mine_explosion():
 
 
 def flame(name, w, h, comment):
-    """Exhaust licking up from a root at the bottom edge."""
+    """Exhaust from a root at the top edge licking down, like the hero's flames: turned half a
+    turn behind a nozzle, it trails up behind a unit flying down."""
     c = Canvas(w, h, comment=comment)
     hw, hh = 50 * w, 50 * h
-    outer = smooth([(0, hh - 2), (-0.9 * hw, 0.55 * hh), (-0.7 * hw, -0.1 * hh), (-0.2 * hw, -0.5 * hh), (0, -hh + 2),
-                    (0.2 * hw, -0.45 * hh), (0.75 * hw, -0.05 * hh), (0.9 * hw, 0.55 * hh)], sharp=(4,))
+    outer = smooth([(0, -hh + 2), (-0.9 * hw, -0.55 * hh), (-0.7 * hw, 0.1 * hh), (-0.2 * hw, 0.5 * hh), (0, hh - 2),
+                    (0.2 * hw, 0.45 * hh), (0.75 * hw, 0.05 * hh), (0.9 * hw, -0.55 * hh)], sharp=(4,))
     c.fill(outer, "#ff5a2a", opacity=0.85)
-    mid = outer.scaled(0.68, 0.72, 0, hh)
-    c.fill(mid, "#ffb03a")
-    c.fill(outer.scaled(0.38, 0.42, 0, hh), "#fff4c0")
+    c.fill(outer.scaled(0.68, 0.72, 0, -hh), "#ffb03a")
+    c.fill(outer.scaled(0.38, 0.42, 0, -hh), "#fff4c0")
     return (name, c.text())
 
 
@@ -151,6 +151,6 @@ def sprites():
         long_bullet("LongBulletJepPack", 0.35, 1.3, "#ff2a3c", "#ff3a5a", "Long red shot of the jet-pack goblins, falling: white-hot head at the bottom."),
         *rocket(),
         *homing_missile(),
-        flame("RocketFlame", 0.4, 0.8, "Rocket exhaust: root at the bottom edge, licking up behind a rocket flying down."),
-        flame("JetPackFlame", 0.6, 1.2, "Jet-pack flame: root at the bottom edge, licking up behind a goblin flying down."),
+        flame("RocketFlame", 0.4, 0.8, "Rocket exhaust: root at the top edge, licking down; turn it half a turn to trail it behind a rocket flying down."),
+        flame("JetPackFlame", 0.6, 1.2, "Jet-pack flame: root at the top edge, licking down; turn it half a turn to trail it behind a goblin flying down."),
     ] + laser_beam() + laser_muzzle() + tesla_spark() + lightning() + storm_cloud() + mine_explosion()

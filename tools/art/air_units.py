@@ -37,23 +37,25 @@ def propeller():
 
 
 def jetpack_goblin():
-    c = Canvas(2.2, comment="Goblin flying head first down the screen on a twin-tank jet pack, blaster forward; nozzles at (+-0.33, 0.78), muzzle at (0, -1.0).")
-    # Legs trail behind (up the file), boots last.
-    legs = pair(poly([(2, -24), (16, -24), (17, -70), (5, -72)], 5))
-    c.part(legs, "#5a5a3a", tone="toneX", width=6)
-    c.part(pair(poly([(2, -70), (18, -70), (19, -92), (1, -94)], 7)), BOOT, tone="tone", width=6)
+    c = Canvas(2.2, comment="Goblin flying head first down the screen on a jet pack, blaster forward; the engine bell's exit at (0, 0.52), muzzle at (0, -1.0).")
+    # Knees out and boots back, clear of the flame that trails up from the engine.
+    c.part(pair(poly([(10, -10), (26, -20), (58, -38), (48, -50)], 6)), "#5a5a3a", tone="toneX", width=6)
+    c.part(pair(poly([(44, -44), (62, -40), (66, -66), (50, -70)], 7)), BOOT, tone="tone", width=6)
     # Scarf flapping up and to the right.
     scarf = smooth([(4, 6), (40, -24), (70, -58), (80, -46), (52, -14), (18, 14)], sharp=(2, 3))
     c.part(scarf, SCARF, tone="tone", width=6)
-    tanks = pair(rect(20, -64, 26, 62, 12))
+    tanks = pair(rect(16, -58, 24, 58, 11))
 
     def tank_details():
-        c.fill(pair(rect(20, -46, 26, 8)), "#d8d2c0")
-        c.dots([(26, -20), (40, -20), (-26, -20), (-40, -20)], 2.4, RIVET)
+        c.fill(pair(rect(16, -42, 24, 8)), "#d8d2c0")
+        c.dots([(22, -18), (34, -18), (-22, -18), (-34, -18)], 2.4, RIVET)
 
-    c.part(pair(poly([(24, -78), (42, -78), (39, -60), (27, -60)], 3)), GUNMETAL, tone="toneX", width=6)
+    c.part(pair(poly([(20, -66), (36, -66), (38, -54), (18, -54)], 3)), GUNMETAL, tone="toneX", width=6)
     c.part(tanks, "#c03a30", tone="toneX", details=tank_details, width=7)
-    c.part(rect(-22, -40, 44, 26, 6), GUNMETAL, tone="toneY", width=6)
+    c.part(rect(-13, -42, 26, 42, 5), "#6d6880", tone="toneX", width=6,
+           details=lambda: c.lines("M -12,-30 L 12,-30", DARK, 3, 0.7))
+    bell = poly([(-9, -40), (9, -40), (19, -54), (-19, -54)], 3)
+    c.part(bell, GUNMETAL, tone="toneX", width=6, details=lambda: c.fill(ellipse(0, -52, 13, 3), "#ff9a2a"))
     torso = ellipse(0, 0, 32, 32)
     c.part(torso, LEATHER, tone="tone", details=lambda: c.lines("M -30,-2 L 30,-2", "#5a321c", 5, 0.8), width=7)
     # Arms reaching forward round the head to the blaster.
@@ -154,7 +156,7 @@ def kamikaze_goblin():
 
 
 def mace_goblin():
-    c = Canvas(2.6, comment="Goblin on a hover disc swinging a mace; its chain leaves the hand at (0.62, -0.2).")
+    c = Canvas(2.6, comment="Goblin on a hover disc swinging a mace; the chain turns about the grip in its fists at (0, -0.4).")
     disc = ellipse(0, 0, 96, 96)
 
     def disc_details():
@@ -167,13 +169,13 @@ def mace_goblin():
         c.dots([(-50, -40), (50, -40), (-50, 40), (50, 40)], 3, RIVET)
 
     c.part(disc, HULL_DISC, tone="tone", details=disc_details)
-    c.part(pair(poly([(8, -50), (22, -50), (24, -20), (8, -20)], 4)), BOOT, tone="tone", width=6)
-    arm = poly([(20, 0), (34, -10), (66, 16), (56, 26)], 5)
-    c.part(arm, LEATHER, tone="toneX", width=6)
-    c.part(ellipse(62, 20, 11), goblin.SKIN, tone="tone", width=5)
-    c.part(poly([(-22, 0), (-36, -10), (-60, 20), (-48, 28)], 5), LEATHER, tone="toneX", width=6)
-    c.part(ellipse(0, -8, 30, 26), LEATHER, tone="tone", width=7, details=lambda: c.lines("M -26,-10 L 26,-10", "#5a321c", 5, 0.8))
-    goblin.head(c, 0, 20, 26)
+    c.part(pair(poly([(8, -74), (22, -74), (24, -46), (8, -46)], 4)), BOOT, tone="tone", width=6)
+    c.part(ellipse(0, -34, 30, 26), LEATHER, tone="tone", width=7, details=lambda: c.lines("M -26,-36 L 26,-36", "#5a321c", 5, 0.8))
+    # Both arms reach round the head to the chain's grip in front, where the chain turns.
+    c.part(pair(poly([(22, -30), (38, -38), (34, 34), (16, 40)], 7)), LEATHER, tone="toneX", width=6)
+    goblin.head(c, 0, -4, 26)
+    c.part(rect(-7, 30, 14, 24, 5), GUNMETAL, tone="toneX", width=5)
+    c.part(pair(ellipse(11, 38, 11)), goblin.SKIN, tone="tone", width=5)
     return [("MaceGoblin", c.text()), ("MaceGoblinHit", c.hit_text("MaceGoblin"))]
 
 
