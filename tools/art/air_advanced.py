@@ -78,7 +78,7 @@ def heavy_plane():
 
 
 def laser_plane():
-    c = Canvas(3.6, comment="Goblin laser plane, nose down: swept wings, a laser emitter under its belly, lens at (0, -1.44).")
+    c = Canvas(3.6, comment="Goblin laser plane, nose down: swept wings, a laser emitter under its belly, lens at (0, -1.2).")
     wing = poly([(-40, -70), (40, -70), (160, 24), (172, 50), (156, 62), (40, 40), (-40, 40), (-156, 62), (-172, 50), (-160, 24)], 10)
     body = poly([(-22, -170), (22, -170), (44, -80), (48, 40), (36, 110), (-36, 110), (-48, 40), (-44, -80)], 16)
     fins = pair(poly([(26, -176), (40, -176), (70, -128), (66, -110), (38, -120)], 6))
@@ -98,14 +98,14 @@ def laser_plane():
 
     c.part(body, HULL, tone="toneX", details=body_details)
     # The emitter: a ribbed barrel ending in a hot lens.
-    emitter = poly([(-26, 70), (26, 70), (30, 130), (18, 152), (-18, 152), (-30, 130)], 8)
+    emitter = poly([(-26, 60), (26, 60), (30, 104), (18, 130), (-18, 130), (-30, 104)], 8)
 
     def emitter_details():
-        c.lines("M -28,90 L 28,90 M -29,108 L 29,108 M -29,126 L 29,126", DARK, 5, 0.7)
+        c.lines("M -28,76 L 28,76 M -29,92 L 29,92 M -29,108 L 29,108", DARK, 5, 0.7)
 
     c.part(emitter, GUNMETAL, tone="toneX", details=emitter_details)
     c.define(radial("lens", [(0, "#ffffff", 1), (0.45, "#ffc4ec", 1), (1, GLOW, 1)]))
-    lens = ellipse(0, 144, 16, 10)
+    lens = ellipse(0, 120, 16, 10)
     c.fill(lens, "url(#lens)")
     c.stroke(lens, width=4)
     cockpit(c, 0, -30, 22, 28, 16)
@@ -235,7 +235,7 @@ def tesla_plane():
 
 
 def helicopter():
-    c = Canvas(3.4, comment="Goblin gyro-copter, nose down; the rotor mast is at the centre, a tail rotor at (0, 1.45).")
+    c = Canvas(3.4, comment="Goblin gyro-copter, nose down; the rotor mast at (0, 0.2), a tail rotor at (0, 1.45).")
     boom = poly([(-11, -20), (11, -20), (6, -140), (-6, -140)], 4)
     c.part(boom, HULL, tone="toneX", width=7, details=lambda: c.fill(rect(-10, -90, 20, 10), ACCENT_HELI))
     c.part(poly([(-46, -152), (46, -152), (42, -134), (-42, -134)], 6), HULL, tone="toneY",
@@ -263,8 +263,8 @@ def helicopter():
     c.fill(bubble, "#aee6ff", opacity=0.3)
     c.fill(smooth([(-24, 34), (-8, 28), (-26, 60)], sharp=(1, 2)), "#ffffff", opacity=0.6)
     c.stroke(bubble, width=6)
-    c.part(ellipse(0, -20, 24, 20), GUNMETAL, tone="tone", width=6, details=lambda: c.lines("M -16,-34 L -22,-48 M 16,-34 L 22,-48", DARK, 6))
-    c.part(ellipse(0, 0, 14), "#d2bb8c", tone="tone", width=5)
+    c.part(ellipse(0, -38, 24, 18), GUNMETAL, tone="tone", width=6, details=lambda: c.lines("M -16,-50 L -20,-60 M 16,-50 L 20,-60", DARK, 6))
+    c.part(ellipse(0, -20, 14), "#d2bb8c", tone="tone", width=5)
     return [("Helicopter", c.text()), ("HelicopterHit", c.hit_text("Helicopter"))]
 
 

@@ -242,7 +242,7 @@ def sentinel():
 
 
 def tesla_head():
-    c = Canvas(2.0, comment="Floating tesla coil head: copper coil ringed by a steel collar with two fans; the arc leaves the ball at the centre.")
+    c = Canvas(2.0, comment="Floating tesla coil head: copper coil ringed by a steel collar with two fans; the arc leaves the electrode ball at (0, 0.55).")
     c.part(pair(poly([(56, -12), (92, -26), (92, 26), (56, 12)], 5)), GUNMETAL, tone="toneX", width=6)
     c.part(pair(ellipse(84, 0, 8, 30)), "#4a4150", tone=None, width=4)
     collar = ellipse(0, 0, 64)
@@ -252,6 +252,11 @@ def tesla_head():
     c.define(radial("orb", [(0, "#ffffff", 1), (0.5, "#f6c4ff", 1), (1, "#c050ff", 1)]))
     c.fill(ellipse(0, 0, 18), "url(#orb)")
     c.stroke(ellipse(0, 0, 18), width=4)
+    # The electrode on top, where the arc to the other head leaves.
+    c.part(rect(-6, -66, 12, 36, 4), COPPER, tone="toneX", width=4)
+    c.fill(ellipse(0, -55, 13), "url(#orb)")
+    c.stroke(ellipse(0, -55, 13), width=4)
+    c.silhouette.append((ellipse(0, -55, 13), 4))
     return [("TeslaHead", c.text()), ("TeslaHeadHit", c.hit_text("TeslaHead"))]
 
 
