@@ -112,15 +112,14 @@ def laser_plane():
     return [("LaserPlane", c.text()), ("LaserPlaneHit", c.hit_text("LaserPlane"))]
 
 
-BLADE_HUBS = 118  # x of the two blade hubs, in file units
-
-
 def blade_plane():
-    c = Canvas(3.2, comment="Goblin blade plane, nose down: two arms hold spinning saw blades on hubs at (+-1.18, -0.3).")
-    arm = pair(poly([(30, 6), (112, 20), (120, 40), (112, 40), (30, 30)], 5))
+    c = Canvas(3.2, comment="Goblin blade plane, nose down: two arms end in magnets that hold its spinning saw blades out at (+-2.6, 0.2).")
+    arm = pair(poly([(30, -30), (118, -26), (118, -12), (30, -8)], 5))
     c.part(arm, GUNMETAL, tone="toneY", width=7)
-    c.part(pair(ellipse(BLADE_HUBS, 30, 16)), RED, tone="tone", width=6)
-    c.dots([(BLADE_HUBS, 30), (-BLADE_HUBS, 30)], 5, DARK)
+    # A horseshoe magnet at each arm's end, poles facing out towards its blade.
+    magnet = smooth([(112, -44), (150, -44), (150, -30), (128, -30), (128, -10), (150, -10), (150, 4), (112, 4)], sharp=(1, 2, 3, 4, 5, 6))
+    c.part(pair(magnet), RED, tone="tone", width=6,
+           details=lambda: c.fill(pair(rect(140, -44, 10, 14)) + pair(rect(140, -10, 10, 14)), "#d8d2c0"))
     wing = poly([(-32, -50), (32, -50), (96, -36), (104, -20), (96, -6), (32, 0), (-32, 0), (-96, -6), (-104, -20), (-96, -36)], 8)
 
     def wing_details():

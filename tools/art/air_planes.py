@@ -74,7 +74,7 @@ def fighter2(c, t):
     stab = poly([(-80, -124), (80, -124), (86, -96), (-86, -96)], 8)
     boom = poly([(46, -130), (70, -130), (76, -60), (76, 60), (70, 84), (46, 84), (40, 60), (40, -60)], 12)
     booms = pair(boom)
-    pod = poly([(-16, -44), (16, -44), (30, 0), (30, 70), (22, 106), (-22, 106), (-30, 70), (-30, 0)], 12)
+    pod = poly([(-16, -44), (16, -44), (30, 0), (30, 70), (22, 110), (-22, 110), (-30, 70), (-30, 0)], 12)
     gun(c, 58, 66, 112, 9)
 
     def stab_details():
@@ -103,8 +103,8 @@ def fighter2(c, t):
         c.lines("M -29,30 L 29,30", t["panel"], 3, 0.5)
 
     c.part(pod, t["body"], tone="toneX", details=pod_details)
-    c.part(poly([(-24, 80), (24, 80), (20, 110), (-20, 110)], 6), GUNMETAL, tone="toneX",
-           details=lambda: c.lines("M -22,92 L 22,92", DARK, 3, 0.7))
+    c.part(poly([(-24, 82), (24, 82), (20, 114), (-20, 114)], 6), GUNMETAL, tone="toneX",
+           details=lambda: c.lines("M -22,96 L 22,96", DARK, 3, 0.7))
     c.part(pair(ellipse(58, 62, 9, 9)), GUNMETAL, tone="tone")
     cockpit(c, 0, 4, 21, 26, 16)
 
