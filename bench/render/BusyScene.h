@@ -55,7 +55,7 @@ struct BusyScene {
             auto* o = engine::GameObject::Create("Sprite");
             o->SetPosition({rng.Range(-11.0f, 11.0f), rng.Range(-20.0f, 20.0f), rng.Range(-5.0f, 5.0f)});
             auto* r = o->AddComponent<engine::SpriteRenderer>();
-            r->sprite = kSprites[i % 6];
+            r->SetSprite(kSprites[i % 6]);
             r->size = {i % 6 == 5 ? 3.0f : 0.6f, 0};
             r->sortingLayer = i % 6 == 5 ? "plane" : "enemyShots";
             o->AddComponent<Drift>()->velocity = {0, rng.Range(1.0f, 6.0f), 0};

@@ -248,7 +248,7 @@ double ScaledFrame(int count, bool drawn) {
         o->AddComponent<Mover>()->speed = rng.Range(1.0f, 6.0f);
         if (drawn) {
             auto* r = o->AddComponent<engine::SpriteRenderer>();
-            r->sprite = benchrender::kSprites[i % 5];
+            r->SetSprite(benchrender::kSprites[i % 5]);
             r->size = {0.6f, 0};
         }
     }

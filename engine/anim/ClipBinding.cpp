@@ -226,10 +226,11 @@ void ClipBinding::ApplyField(Target& t, double time) {
             // A plain string field is assigned in place: no allocation once its capacity fits.
             if (auto* text = c.field->As<std::string>(*comp); text && c.strings[key].is_string()) {
                 *text = c.strings[key].get_ref<const std::string&>();
-                break;
+            } else {
+                StepReader reader;
+                c.field->load(*comp, c.strings[key], reader);
             }
-            StepReader reader;
-            c.field->load(*comp, c.strings[key], reader);
+            ComponentAccess::FieldWritten(*comp);
             break;
         }
         default: break;

@@ -80,6 +80,9 @@ protected:
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
+    /// A registered field was written from outside the component after it went live (an
+    /// animation's string key): a component that caches what it derives from a field hears it.
+    virtual void OnFieldWritten() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
@@ -121,6 +124,7 @@ struct ComponentAccess {
     static void TriggerExit(Component& c, Collider& other) { c.OnTriggerExit(other); }
     static void BecameVisible(Component& c) { c.OnBecameVisible(); }
     static void BecameInvisible(Component& c) { c.OnBecameInvisible(); }
+    static void FieldWritten(Component& c) { c.OnFieldWritten(); }
     static void ApplicationPause(Component& c, bool paused) { c.OnApplicationPause(paused); }
     static void ApplicationQuit(Component& c) { c.OnApplicationQuit(); }
     static void FixedUpdate(Component& c) { c.FixedUpdate(); }

@@ -164,14 +164,15 @@ uint32_t LayerIndex(std::string_view layer) {
 // ---- transform
 
 void GameObject::MarkTransformDirty() {
-    ++transformVersion_;
-    if (worldDirty_) {
-        // Children of a dirty object are dirty already, but their versions must still move.
-        for (auto& c : children_) c->MarkTransformDirty();
-        return;
-    }
+    // A clean object has a clean parent (working out a world transform works out the parent's
+    // first), so the children of a dirty object are dirty already.
+    if (worldDirty_) return;
     worldDirty_ = true;
     for (auto& c : children_) c->MarkTransformDirty();
+}
+
+namespace {
+uint64_t gWorldStamps = 0;  // wide enough never to come round
 }
 
 const Affine& GameObject::World() const {
@@ -179,11 +180,15 @@ const Affine& GameObject::World() const {
         Affine local = Affine::FromTRS(localPosition_, localEuler_, localScale_);
         world_ = parent_ ? parent_->World() * local : local;
         worldDirty_ = false;
+        transformVersion_ = ++gWorldStamps;
     }
     return world_;
 }
 
-uint32_t GameObject::TransformVersion() const { return transformVersion_; }
+uint64_t GameObject::TransformVersion() const {
+    World();
+    return transformVersion_;
+}
 
 void GameObject::SetLocalPosition(Vec3 p) {
     localPosition_ = p;

@@ -87,8 +87,10 @@ public:
     Vec3 InverseTransformPoint(Vec3 world) const { return World().Inverse().Point(world); }
     Vec3 TransformDirection(Vec3 d) const { return World().Direction(d); }
     const Affine& World() const;
-    /// Bumped whenever this object's world transform may have changed (colliders, renderers).
-    uint32_t TransformVersion() const;
+    /// Changes whenever this object's world transform may have changed (colliders, renderers):
+    /// a stamp given each time the world transform is worked out again, so marking a moved
+    /// branch costs one walk a frame however often it is moved.
+    uint64_t TransformVersion() const;
 
     // ---- components
     template <typename T, typename... Args>
@@ -146,7 +148,7 @@ private:
     Vec3 localScale_{1, 1, 1};
     mutable Affine world_;
     mutable bool worldDirty_ = true;
-    mutable uint32_t transformVersion_ = 1;
+    mutable uint64_t transformVersion_ = 0;  // 0: the world transform was never worked out
 };
 
 /// A number for each layer name, from 0 for "Default", the same for the whole program run.

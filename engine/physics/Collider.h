@@ -75,7 +75,7 @@ private:
     b2Body* body_ = nullptr;
     uint32_t bodySerial_ = 0;  // new for every body, so a re-enabled collider is a new partner
     uint64_t order_ = 0;
-    uint32_t pushedVersion_ = 0;  // transform version last pushed into Box2D
+    uint64_t pushedVersion_ = 0;  // transform version last pushed into Box2D
     uint32_t changedBefore_ = 0;  // the contact update this collider last changed before
     bool built_ = false;          // the body has its shape (built at the first push, with final fields)
     bool awake_ = true;           // as its body last was told

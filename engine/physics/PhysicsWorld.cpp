@@ -175,7 +175,7 @@ void PhysicsWorld::Push(Collider& c) {
         refiltered_ = true;
         changed = true;
     }
-    const uint32_t version = o.TransformVersion();
+    const uint64_t version = o.TransformVersion();
     const bool moved = version != c.pushedVersion_;
     Vec2 scale = c.builtScale_;
     if (moved) {

@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 const Register<SpriteRenderer> kRegister = Register<SpriteRenderer>("SpriteRenderer")
                                                .Extends<Renderer>()
-                                               .Field("sprite", &SpriteRenderer::sprite, NameKind::Sprite)
+                                               .Field("sprite", SpriteRenderer::SpriteField(), NameKind::Sprite)
                                                .Field("color", &SpriteRenderer::color)
                                                .Field("flipX", &SpriteRenderer::flipX)
                                                .Field("flipY", &SpriteRenderer::flipY)
@@ -29,11 +29,11 @@ constexpr float kMaxTilesPerSide = 64;
 
 const SpriteInfo* SpriteRenderer::Info() const {
     SpriteCatalog& catalog = SpriteCatalog::Active();
-    if (infoCatalog_ != &catalog || infoGeneration_ != catalog.Generation() || infoId_ != sprite) {
+    if (infoCatalog_ != &catalog || infoGeneration_ != catalog.Generation() || infoVersion_ != spriteVersion_) {
         infoCatalog_ = &catalog;
         infoGeneration_ = catalog.Generation();
-        infoId_ = sprite;
-        info_ = sprite.empty() ? nullptr : catalog.Find(sprite);
+        infoVersion_ = spriteVersion_;
+        info_ = sprite_.empty() ? nullptr : catalog.Find(sprite_);
     }
     return info_;
 }
@@ -60,7 +60,7 @@ Vec2 SpriteRenderer::TileSize(Vec2 drawSize) const {
 }
 
 bool SpriteRenderer::Bounds(Rect& out) const {
-    if (sprite.empty() || color.a <= 0) return false;
+    if (sprite_.empty() || color.a <= 0) return false;
     const GameObject& o = gameObject();
     const SpriteInfo* info = Info();
     if (boundsTransform_ == o.TransformVersion() && boundsObject_ == &o && boundsInfo_ == info &&
@@ -88,7 +88,7 @@ bool SpriteRenderer::Bounds(Rect& out) const {
 }
 
 void SpriteRenderer::Draw(FrameBuilder& out, const Camera& camera) {
-    if (sprite.empty() || color.a <= 0) return;
+    if (sprite_.empty() || color.a <= 0) return;
     const Vec2 drawSize = DrawSize();
     const Affine& m = gameObject().World();
     const float ppu = camera.PixelsPerUnit();
@@ -102,7 +102,7 @@ void SpriteRenderer::Draw(FrameBuilder& out, const Camera& camera) {
     if (!tiled) {
         const float pw = m.Direction({drawSize.x, 0, 0}).Length() * ppu;
         const float ph = m.Direction({0, drawSize.y, 0}).Length() * ppu;
-        const TextureId tex = out.Sprite(sprite, pw, ph);
+        const TextureId tex = out.Sprite(sprite_, pw, ph);
         if (!tex) return;
         const float u0 = flipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
         const float vTop = flipY ? 1.0f : 0.0f, vBottom = 1.0f - vTop;
@@ -115,7 +115,7 @@ void SpriteRenderer::Draw(FrameBuilder& out, const Camera& camera) {
     // Tiles: texture coordinates run bottom-up from the offset; each whole tile is one quad.
     const Vec2 tile = TileSize(drawSize);
     const Vec2 offset = GetMaterial().mainTextureOffset;
-    const TextureId tex = out.Sprite(sprite, m.Direction({tile.x, 0, 0}).Length() * ppu,
+    const TextureId tex = out.Sprite(sprite_, m.Direction({tile.x, 0, 0}).Length() * ppu,
                                      m.Direction({0, tile.y, 0}).Length() * ppu);
     if (!tex) return;
     const float uStart = offset.x, uEnd = offset.x + std::fabs(drawSize.x) / tile.x;

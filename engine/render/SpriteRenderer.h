@@ -11,7 +11,6 @@ namespace engine {
 
 class SpriteRenderer : public Renderer {
 public:
-    std::string sprite;  // id under content/sprites/ without ".svg"; empty draws nothing
     Color color = Color::White();
     bool flipX = false;
     bool flipY = false;
@@ -19,8 +18,16 @@ public:
     bool tiled = false;
     Vec2 tileSize;  // world units of one tile; 0, 0 = the sprite's nominal size
 
-    const std::string& Sprite() const { return sprite; }
-    void SetSprite(std::string id) { sprite = std::move(id); }
+    /// The id under content/sprites/ without ".svg"; empty draws nothing. Written only through
+    /// SetSprite (or an animation, which says so), so that per-frame paths compare a counter,
+    /// never the name.
+    const std::string& Sprite() const { return sprite_; }
+    void SetSprite(std::string id) {
+        sprite_ = std::move(id);
+        ++spriteVersion_;
+    }
+    /// For the field registration: content and animations write the id through it.
+    static std::string SpriteRenderer::*SpriteField() { return &SpriteRenderer::sprite_; }
 
     /// The drawn size in the object's own units (before its scale).
     Vec2 DrawSize() const;
@@ -28,7 +35,13 @@ public:
     bool Bounds(Rect& out) const override;
     void Draw(FrameBuilder& out, const Camera& camera) override;
 
+protected:
+    void OnFieldWritten() override { ++spriteVersion_; }
+
 private:
+    std::string sprite_;
+    uint32_t spriteVersion_ = 1;
+
     Vec2 DrawSize(const SpriteInfo* info) const;
     Vec2 TileSize(Vec2 drawSize) const;
     /// The catalogue entry of `sprite`, looked up again only when the id or catalogue changed.
@@ -40,10 +53,10 @@ private:
     mutable Vec2 boundsSize_;
     mutable const SpriteInfo* boundsInfo_ = nullptr;
     mutable const GameObject* boundsObject_ = nullptr;
-    mutable uint32_t boundsTransform_ = 0;  // 0: none made yet (versions start at 1)
+    mutable uint64_t boundsTransform_ = 0;  // 0: none made yet (versions start at 1)
     mutable uint32_t boundsGeneration_ = 0;
 
-    mutable std::string infoId_;
+    mutable uint32_t infoVersion_ = 0;  // of the sprite id the entry was found for
     mutable const SpriteInfo* info_ = nullptr;
     mutable const SpriteCatalog* infoCatalog_ = nullptr;
     mutable uint32_t infoGeneration_ = 0;

@@ -53,7 +53,7 @@ const std::filesystem::path kContent = MOKIRI_SOURCE_DIR "/content";
 bool SeenFromScratch(engine::Renderer& r) {
     engine::Rect bounds;
     if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(&r)) {
-        if (sprite->sprite.empty() || sprite->color.a <= 0) return false;
+        if (sprite->Sprite().empty() || sprite->color.a <= 0) return false;
         const engine::Vec2 h = sprite->DrawSize() * 0.5f;
         const engine::Affine& m = r.gameObject().World();
         float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;

@@ -93,7 +93,7 @@ struct RenderFixture {
         auto* object = engine::GameObject::Create(sprite);
         object->SetPosition(at);
         auto* r = object->AddComponent<engine::SpriteRenderer>();
-        r->sprite = sprite;
+        r->SetSprite(sprite);
         r->size = size;
         return r;
     }

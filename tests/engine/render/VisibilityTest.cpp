@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/reflect/TypeInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -38,7 +39,7 @@ struct HeadlessFixture {
         auto* o = engine::GameObject::Create(name);
         o->SetPosition(at);
         auto* r = o->AddComponent<engine::SpriteRenderer>();
-        r->sprite = "red";
+        r->SetSprite("red");
         r->size = {2, 2};
         o->AddComponent<Watcher>();
         return o;
@@ -182,7 +183,16 @@ TEST(Visibility, KeptBoundsFollowEveryChangeTheyDependOn) {
          },
          true,
          {-1, -0.25f, 2, 0.5f}},
-        {"sprite field written", [](engine::GameObject&, engine::SpriteRenderer& r) { r.sprite.clear(); }, false, {}},
+        {"sprite written as an animation writes it",
+         [](engine::GameObject&, engine::SpriteRenderer& r) {
+             r.size = {2, 0};
+             const engine::FieldInfo* field = engine::TypeOf<engine::SpriteRenderer>::info->FindField("sprite");
+             *field->As<std::string>(r) = "fx/wide";
+             engine::ComponentAccess::FieldWritten(r);
+         },
+         true,
+         {-1, -0.25f, 2, 0.5f}},
+        {"sprite cleared", [](engine::GameObject&, engine::SpriteRenderer& r) { r.SetSprite(""); }, false, {}},
         {"transparent", [](engine::GameObject&, engine::SpriteRenderer& r) { r.color.a = 0; }, false, {}},
     };
     for (const Case& c : cases) {

@@ -17,7 +17,7 @@ using engine::GameObject;
 GameObject* Seen(const char* name, engine::Vec3 at) {
     GameObject* o = GameObject::Create(name);
     o->SetPosition(at);
-    o->AddComponent<engine::SpriteRenderer>()->sprite = "enemies/TankStatic";
+    o->AddComponent<engine::SpriteRenderer>()->SetSprite("enemies/TankStatic");
     return o;
 }
 

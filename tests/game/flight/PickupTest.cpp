@@ -52,7 +52,7 @@ void Wounded(FlightFixture& f) {
 
 bool ShowsAnything(engine::GameObject& root) {
     for (auto* r : root.GetComponentsInChildren<engine::SpriteRenderer>())
-        if (r->color.a > 0.01f && !r->sprite.empty()) return true;
+        if (r->color.a > 0.01f && !r->Sprite().empty()) return true;
     return false;
 }
 
