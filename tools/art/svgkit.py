@@ -69,6 +69,9 @@ class Shape:
 
     def subdivided(self, pieces):
         """The same outline with every curve cut into `pieces` curves (de Casteljau)."""
+        def lerp(a, b, t):
+            return (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+
         segs, at = [], self.start
         for s in self.segs:
             if s[0] == "L":
@@ -76,11 +79,10 @@ class Shape:
             else:
                 p0, p1, p2, p3 = at, s[1], s[2], s[3]
                 for k in range(pieces, 1, -1):
-                    t = 1.0 / k
-                    lerp = lambda a, b: (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)  # noqa: E731
-                    a, b, c = lerp(p0, p1), lerp(p1, p2), lerp(p2, p3)
-                    d, e = lerp(a, b), lerp(b, c)
-                    f = lerp(d, e)
+                    # Cut off the first 1/k of what is left of the curve.
+                    a, b, c = lerp(p0, p1, 1 / k), lerp(p1, p2, 1 / k), lerp(p2, p3, 1 / k)
+                    d, e = lerp(a, b, 1 / k), lerp(b, c, 1 / k)
+                    f = lerp(d, e, 1 / k)
                     segs.append(("C", a, d, f))
                     p0, p1, p2 = f, e, c
                 segs.append(("C", p1, p2, p3))
@@ -90,10 +92,10 @@ class Shape:
     def grown(self, by):
         """The shape pushed out by `by` along its normals: what its outline of width 2 * by covers.
         Curves are cut finer first, so moving their handles with their ends stays close."""
-        if any(s[0] == "C" for s in self.segs) and not getattr(self, "_fine", False):
-            fine = self.subdivided(3)
-            fine._fine = True
-            return fine.grown(by)
+        return self.subdivided(3).pushed_out(by)
+
+    def pushed_out(self, by):
+        """Every anchor moved out along its normals (mitred at corners) and its handles with it."""
         anchors = [self.start] + [s[-1] for s in self.segs]
         n = len(self.segs)
 
