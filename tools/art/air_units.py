@@ -188,9 +188,10 @@ def mace():
 
 
 def chain_link():
-    c = Canvas(0.3, comment="One chain link of a mace; stretch a row of them along the chain.")
-    c.part(ellipse(0, 0, 9, 13), GUNMETAL, tone="tone", width=3)
-    c.fill(ellipse(0, 0, 3, 7), "#2b1e2f")
+    c = Canvas(0.3, comment="One chain link, a round ring so that it reads along a chain running any way.")
+    c.part(ellipse(0, 0, 12), GUNMETAL, tone="tone", width=3)
+    c.fill(ellipse(0, 0, 5), "#2b1e2f")
+    c.dots([(-5, -7)], 2.2, "#c9c3b4")
     return [("MaceChainLink", c.text())]
 
 
