@@ -30,6 +30,8 @@ class SideBullet;
 class StarDestroyer;
 class MoveBg;
 class EnemyBullet;
+class SetEnemyWave;
+class EnemySpawn;
 
 class Tut_PlaneManager;
 class Tut_MokiriPlane;
@@ -44,6 +46,8 @@ class Tut_SideBullet;
 class Tut_StarDestroyer;
 class Tut_MoveBg;
 class Tut_EnemyBullet;
+class Tut_SetEnemyWave;
+class Tut_EnemySpawn;
 
 /// The roles of a flight, each filled by one class of the family.
 struct MainFlight {
@@ -58,8 +62,10 @@ struct MainFlight {
     using Shot = Bullet;         // main and wing shots
     using SideShot = SideBullet;
     using Star = StarDestroyer;
-    using Terrain = MoveBg;         // a piece of the streamed ground
-    using EnemyShot = EnemyBullet;  // the enemies' pooled shots
+    using Terrain = MoveBg;           // a piece of the streamed ground
+    using EnemyShot = EnemyBullet;    // the enemies' pooled shots
+    using WaveMarker = SetEnemyWave;  // spawns air waves from a terrain piece
+    using Wave = EnemySpawn;          // an air wave's root
 };
 
 struct TutorialFlight {
@@ -76,6 +82,8 @@ struct TutorialFlight {
     using Star = Tut_StarDestroyer;
     using Terrain = Tut_MoveBg;
     using EnemyShot = Tut_EnemyBullet;
+    using WaveMarker = Tut_SetEnemyWave;
+    using Wave = Tut_EnemySpawn;
 };
 
 }  // namespace mokiri

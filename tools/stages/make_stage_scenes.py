@@ -147,6 +147,8 @@ def scene(stage):
             },
         },
         {"template": "Enemies/EnemyBulletPool"},
+        # The sprites the wave markers paint their planes with (inactive: only read).
+        {"template": "Stage/EnemyColours"},
         {"template": "Stage/BossTime", "with": {"AnimationHolder/Texts:Canvas": {"camera": "GUICamera"}}},
         {"template": "Stage/StageClearHolder", "with": {"AnimationHolder/Texts:Canvas": {"camera": "GUICamera"}}},
     ]
