@@ -11,9 +11,7 @@ namespace {
 const engine::ExpectedRoutine<LongBullets> kSpawnWave{"SpawnWave"};
 }
 
-void LongBullets::Start() {
-    StartRoutine(SpawnWave(), kSpawnWave);
-}
+void LongBullets::Start() { StartRoutine(SpawnWave(), kSpawnWave); }
 
 bool LongBullets::GunShown() const {
     const engine::GameObject* gun = &gameObject();
@@ -35,10 +33,9 @@ engine::Routine LongBullets::SpawnWave() {
 }
 
 namespace {
-const engine::Register<LongBullets> kRegister =
-    engine::Register<LongBullets>("LongBullets")
-        .Field("timeBetweenSpawn", &LongBullets::timeBetweenSpawn)
-        .Op("SpawnWave", &LongBullets::SpawnWave);
+const engine::Register<LongBullets> kRegister = engine::Register<LongBullets>("LongBullets")
+                                                    .Field("timeBetweenSpawn", &LongBullets::timeBetweenSpawn)
+                                                    .Op("SpawnWave", &LongBullets::SpawnWave);
 }
 
 }  // namespace mokiri

@@ -96,7 +96,8 @@ void SetEnemyWaveOf<F>::Start() {
     if (!holder) return;
     for (int set = 1; set <= 3; ++set) {
         for (int colour = waves::kBlue; colour <= waves::kOrange; ++colour) {
-            const auto name = waves::kColourObjects[static_cast<std::size_t>(colour)][static_cast<std::size_t>(set - 1)];
+            const auto name =
+                waves::kColourObjects[static_cast<std::size_t>(colour)][static_cast<std::size_t>(set - 1)];
             if (const std::string* s = SpriteOf(holder->Find(name))) Sprite({colour, set}) = *s;
         }
         if (const std::string* s = SpriteOf(holder->Find(waves::kHitObjects[static_cast<std::size_t>(set - 1)])))

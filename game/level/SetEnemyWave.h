@@ -25,7 +25,7 @@ public:
     static inline int randomNumber = 0;
     static inline int randomNumberOld = 0;
 
-    int randomLevelOfEnemy = waves::kNoTier;  // the tier of this marker's last wave
+    int randomLevelOfEnemy = waves::kNoTier;          // the tier of this marker's last wave
     int currentStage = 0, currentTerrainInStage = 0;  // at this marker's last draw
     engine::Ref<engine::GameObject> EnemyWave;        // the wave spawned last
     // The colour sprites and hit pictures, read from the stage's colour objects at the start.

@@ -123,7 +123,9 @@ constexpr uint32_t kTintedIntermediate = Bits({6, 7, 8, 10});
 constexpr uint32_t kTintedAdvanced = Bits({2});
 
 constexpr bool Tinted(WaveId w) {
-    const uint32_t bits = w.tier == kBasic ? kTintedBasic : w.tier == kIntermediate ? kTintedIntermediate : kTintedAdvanced;
+    const uint32_t bits = w.tier == kBasic          ? kTintedBasic
+                          : w.tier == kIntermediate ? kTintedIntermediate
+                                                    : kTintedAdvanced;
     return w.number >= 0 && w.number < 32 && (bits >> w.number & 1u) != 0;
 }
 

@@ -27,15 +27,11 @@ TEST(WaveChoice, TiersAndNumbersByStageAndPiecesPassed) {
     const Span none{};
     const Case cases[] = {
         {1, 0, {1, 5}, none, none},  // stage 1 at the start: basic 1-5 only
-        {2, 2, {1, 5}, none, none},
-        {13, 1, {1, 24}, none, none},
+        {2, 2, {1, 5}, none, none},          {13, 1, {1, 24}, none, none},
         {2, 6, {12, 15}, {1, 5}, none},  // basic from twice the pieces passed
-        {3, 3, {6, 17}, {1, 5}, none},
-        {9, 4, {8, 21}, {1, 13}, {1, 2}},
-        {14, 5, {10, 24}, {1, 20}, {1, 5}},
-        {1, 7, {5, 24}, {1, 5}, none},
-        {6, 8, {17, 24}, {1, 11}, {1, 5}},
-        {10, 7, {23, 24}, {1, 17}, {4, 7}},
+        {3, 3, {6, 17}, {1, 5}, none},       {9, 4, {8, 21}, {1, 13}, {1, 2}},
+        {14, 5, {10, 24}, {1, 20}, {1, 5}},  {1, 7, {5, 24}, {1, 5}, none},
+        {6, 8, {17, 24}, {1, 11}, {1, 5}},   {10, 7, {23, 24}, {1, 17}, {4, 7}},
         {13, 8, {19, 24}, {5, 22}, {6, 10}},
     };
     for (const Case& c : cases) {
@@ -99,8 +95,8 @@ TEST(WaveChoice, AReusedNumberThatNamesNoWaveIsDrawnAgainInItsTier) {
     struct Case {
         int ownTier, lastNumber;
     };
-    const Case cases[] = {{kNoTier, 17}, {kAdvanced, 24}, {kNoTier, 11}, {kIntermediate, 23}, {kBasic, 0},
-                          {kNoTier, 0}};
+    const Case cases[] = {{kNoTier, 17},       {kAdvanced, 24}, {kNoTier, 11},
+                          {kIntermediate, 23}, {kBasic, 0},     {kNoTier, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "tier " << c.ownTier << ", number " << c.lastNumber);
         std::set<int> seen;
@@ -137,10 +133,10 @@ TEST(WaveTint, ColourByDrawAndStage) {
         Tint tint;
     };
     const Case cases[] = {
-        {19, 1, {kBlue, 1}},    {20, 2, {kYellow, 1}},  {29, 1, {kYellow, 1}},  {30, 2, {kOrange, 1}},
-        {16, 3, {kBlue, 2}},    {17, 4, {kYellow, 2}},  {27, 3, {kYellow, 2}},  {28, 4, {kOrange, 2}},
-        {15, 5, {kBlue, 3}},    {16, 6, {kYellow, 3}},  {27, 5, {kYellow, 3}},  {28, 6, {kOrange, 3}},
-        {14, 7, {kBlue, 3}},    {15, 13, {kYellow, 3}}, {26, 8, {kYellow, 3}},  {27, 20, {kOrange, 3}},
+        {19, 1, {kBlue, 1}}, {20, 2, {kYellow, 1}},  {29, 1, {kYellow, 1}}, {30, 2, {kOrange, 1}},
+        {16, 3, {kBlue, 2}}, {17, 4, {kYellow, 2}},  {27, 3, {kYellow, 2}}, {28, 4, {kOrange, 2}},
+        {15, 5, {kBlue, 3}}, {16, 6, {kYellow, 3}},  {27, 5, {kYellow, 3}}, {28, 6, {kOrange, 3}},
+        {14, 7, {kBlue, 3}}, {15, 13, {kYellow, 3}}, {26, 8, {kYellow, 3}}, {27, 20, {kOrange, 3}},
         {12, 0, {kBlue, 1}},  // a marker that never drew has stage 0: the first row
     };
     for (const Case& c : cases) EXPECT_EQ(TintFor(c.r, c.stage), c.tint) << "r " << c.r << " stage " << c.stage;
@@ -171,11 +167,10 @@ TEST(WaveTint, WhichWavesAreRecoloured) {
         bool tinted;
     };
     const Case cases[] = {
-        {kBasic, 1, true},         {kBasic, 16, true},         {kBasic, 17, false},
-        {kBasic, 23, false},       {kBasic, 24, true},         {kIntermediate, 5, false},
-        {kIntermediate, 6, true},  {kIntermediate, 8, true},   {kIntermediate, 9, false},
-        {kIntermediate, 10, true}, {kIntermediate, 11, false}, {kAdvanced, 1, false},
-        {kAdvanced, 2, true},      {kNoTier, 2, true},         {kAdvanced, 3, false},
+        {kBasic, 1, true},         {kBasic, 16, true},        {kBasic, 17, false},        {kBasic, 23, false},
+        {kBasic, 24, true},        {kIntermediate, 5, false}, {kIntermediate, 6, true},   {kIntermediate, 8, true},
+        {kIntermediate, 9, false}, {kIntermediate, 10, true}, {kIntermediate, 11, false}, {kAdvanced, 1, false},
+        {kAdvanced, 2, true},      {kNoTier, 2, true},        {kAdvanced, 3, false},
     };
     for (const Case& c : cases) EXPECT_EQ(Tinted({c.tier, c.number}), c.tinted) << c.tier << "/" << c.number;
 }

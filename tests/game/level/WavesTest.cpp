@@ -70,7 +70,9 @@ std::unique_ptr<GameObject> FixtureWave(int slots, float timeBetweenSpawn) {
         plane->AddChild(GameObject::CreateDetached("Propeller"))
             ->AddComponent<engine::SpriteRenderer>()
             ->SetSprite(kPropeller);
-        plane->AddChild(GameObject::CreateDetached("EnemyHIT"))->AddComponent<engine::SpriteRenderer>()->SetSprite(kHit);
+        plane->AddChild(GameObject::CreateDetached("EnemyHIT"))
+            ->AddComponent<engine::SpriteRenderer>()
+            ->SetSprite(kHit);
     }
     return root;
 }
