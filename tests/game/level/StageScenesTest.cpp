@@ -1,6 +1,7 @@
 // The shipped stage scenes keep the rules their level generators rely on: a first piece in place,
 // the two bridges laid by name only, no other piece named like a bridge, the ground every boss
-// kind needs, and every piece's snap point and far end.
+// kind needs, every piece's snap point, far end and wave markers, and the colour objects the
+// markers paint their waves with.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,8 +10,11 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/ContentSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "game/level/LevelGenerator.h"
 #include "game/level/MoveBg.h"
+#include "game/level/SetEnemyWave.h"
+#include "game/level/WaveTables.h"
 
 namespace {
 
@@ -39,6 +43,12 @@ TEST(StageScenes, EveryStageHasAPoolTheFlowCanStreamAndEveryBossKindCanFightOver
         ASSERT_TRUE(content.PrepareScene(scenes[position], scene, error)) << error;
         const GameObject* pool = FindGenerator(scene.roots);
         ASSERT_NE(pool, nullptr);
+        const auto colours = std::find_if(scene.roots.begin(), scene.roots.end(),
+                                          [](auto& r) { return r->Name() == mokiri::waves::kColourHolder; });
+        ASSERT_NE(colours, scene.roots.end()) << "the markers' colour objects";
+        for (const auto& row : mokiri::waves::kColourObjects)
+            for (std::string_view name : row) EXPECT_NE((*colours)->Find(name), nullptr) << name;
+        for (std::string_view name : mokiri::waves::kHitObjects) EXPECT_NE((*colours)->Find(name), nullptr) << name;
         std::map<int, int> freeByType;  // pieces the boss time may lay, by ground
         int normal = 0;
         bool first = false, bridge = false, bridge2 = false;
@@ -48,6 +58,11 @@ TEST(StageScenes, EveryStageHasAPoolTheFlowCanStreamAndEveryBossKindCanFightOver
             ASSERT_NE(m, nullptr) << piece.Name();
             EXPECT_NE(piece.Find("SnapObject"), nullptr) << piece.Name();
             EXPECT_NE(piece.Find("EndPos"), nullptr) << piece.Name();
+            // Water, bridges and the boss's ground send waves too.
+            const auto markers = piece.GetComponentsInChildren<mokiri::SetEnemyWave>(true);
+            EXPECT_FALSE(markers.empty()) << piece.Name() << " sends no wave";
+            for (const mokiri::SetEnemyWave* marker : markers)
+                EXPECT_NE(marker->gameObject().GetComponent<engine::Collider>(), nullptr) << piece.Name();
             const bool isBridge = piece.Name() == "TerrainBossBridge" || piece.Name() == "TerrainBossBridge2";
             EXPECT_EQ(piece.Name().find("Bridge") != std::string::npos, isBridge) << piece.Name();
             if (isBridge) {
