@@ -11,6 +11,7 @@
 #include "engine/core/ContentSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/level/LevelGenerator.h"
 #include "game/level/MoveBg.h"
 #include "game/level/SetEnemyWave.h"
@@ -46,9 +47,14 @@ TEST(StageScenes, EveryStageHasAPoolTheFlowCanStreamAndEveryBossKindCanFightOver
         const auto colours = std::find_if(scene.roots.begin(), scene.roots.end(),
                                           [](auto& r) { return r->Name() == mokiri::waves::kColourHolder; });
         ASSERT_NE(colours, scene.roots.end()) << "the markers' colour objects";
+        auto paints = [&](std::string_view name) {
+            const GameObject* o = (*colours)->Find(name);
+            const auto* r = o ? o->GetComponent<engine::SpriteRenderer>() : nullptr;
+            EXPECT_TRUE(r && !r->Sprite().empty()) << name << " has no sprite to paint with";
+        };
         for (const auto& row : mokiri::waves::kColourObjects)
-            for (std::string_view name : row) EXPECT_NE((*colours)->Find(name), nullptr) << name;
-        for (std::string_view name : mokiri::waves::kHitObjects) EXPECT_NE((*colours)->Find(name), nullptr) << name;
+            for (std::string_view name : row) paints(name);
+        for (std::string_view name : mokiri::waves::kHitObjects) paints(name);
         std::map<int, int> freeByType;  // pieces the boss time may lay, by ground
         int normal = 0;
         bool first = false, bridge = false, bridge2 = false;
