@@ -6,14 +6,14 @@
 // - launch to the first frame drawn, and the load of every scene of the build list;
 // - peak resident memory of a ten-minute flight, drawn and headless (each in its own process);
 // - how the cost grows from 1x to 10x the components and the drawn sprites;
-// - a whole first stage headless, from the start circle to the boss's summoning, and a frame of
-//   it with 60 ground units awake and every gun at level 10 firing.
+// - a whole first stage headless with its waves, from the start circle to the boss's summoning, and a frame of
+//   it with 60 ground units awake and every gun at level 10 firing;
+// - a frame of stage 13 with three advanced waves, 300 enemy bullets and every gun firing.
 //
 // `bench_woods` runs everything; `bench_woods NAME...` runs the parts named (flight, drawn,
-// busy, launch, loads, memory, scaling, stage). The memory and launch parts start this program again
+// busy, launch, loads, memory, scaling, stage, waves). The memory and launch parts start this program again
 // (`--child ...`) so that each measures a fresh process.
 #include <fcntl.h>
-#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -28,12 +28,14 @@
 #include <vector>
 
 #include "bench/render/BusyScene.h"
-#include "bench/support/AllocationCounter.h"
 #include "bench/woods/Figures.h"
+#include "bench/woods/OneCore.h"
+#include "bench/woods/WaveFrame.h"
 #include "bench/woods/WoodsStack.h"
 #include "game/combat/Enemy.h"
 #include "game/flight/PlaneManager.h"
 #include "game/level/GroundEnemiesActivation.h"
+#include "game/level/SetEnemyWave.h"
 
 extern char** environ;
 
@@ -41,22 +43,6 @@ namespace benchwoods {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-long Allocations() { return bench::CountsMalloc() ? bench::MallocCount() : bench::NewCount(); }
-
-// Keeps the calling thread (and the threads it starts) on the processor it runs on now.
-void PinToOneCore() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    CPU_SET(sched_getcpu(), &set);
-    sched_setaffinity(0, sizeof(set), &set);
-}
-void UnpinAll() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    for (unsigned i = 0; i < std::thread::hardware_concurrency(); ++i) CPU_SET(i, &set);
-    sched_setaffinity(0, sizeof(set), &set);
-}
 
 struct FlightTimes {
     std::vector<double> frames;
@@ -267,14 +253,24 @@ void WholeStage() {
     stack.Load("Woods");
     stack.StartFlight();
     auto* plane = mokiri::PlaneManager::Instance();
-    int frames = 0;
-    const auto t0 = Clock::now();
+    // The waves the markers send, counted between frames.
+    std::vector<std::pair<mokiri::SetEnemyWave*, const engine::GameObject*>> markers;
+    stack.engine.FindObjectWhere([&](const engine::GameObject& o) {
+        if (auto* m = o.GetComponent<mokiri::SetEnemyWave>()) markers.emplace_back(m, nullptr);
+        return false;
+    });
+    int frames = 0, waves = 0;
+    double seconds = 0;
     while (frames < 5 * 60 * 60 && plane && !plane->bossTimePart) {
+        const auto t0 = Clock::now();
         stack.Steer();
+        seconds += Seconds(t0);
         ++frames;
+        for (auto& [marker, last] : markers)
+            if (const engine::GameObject* w = marker->EnemyWave.Get(); w && w != last) last = w, ++waves;
     }
-    const double seconds = Seconds(t0);
     Figure("stage 1 headless: flight up to the boss", frames * kFrame, "s");
+    Figure("stage 1 headless: air waves sent", waves, "waves");
     Figure("stage 1 headless: times real time (one core)", frames * kFrame / seconds, "x", Goal::AtLeast, 500);
 
     // Every ground unit of the chain awake (up to 60), then the frame's simulation alone.
@@ -343,6 +339,7 @@ int main(int argc, char** argv) {
         if (wanted("scaling")) Scaling();
         if (wanted("memory")) Memory();
         if (wanted("stage")) WholeStage();
+        if (wanted("waves")) HardWaveFrame();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_woods: %s\n", e.what());
         return 1;
