@@ -32,6 +32,7 @@ class MoveBg;
 class EnemyBullet;
 class SetEnemyWave;
 class EnemySpawn;
+class TargetPlane;
 
 class Tut_PlaneManager;
 class Tut_MokiriPlane;
@@ -48,6 +49,7 @@ class Tut_MoveBg;
 class Tut_EnemyBullet;
 class Tut_SetEnemyWave;
 class Tut_EnemySpawn;
+class Tut_TargetPlane;
 
 /// The roles of a flight, each filled by one class of the family.
 struct MainFlight {
@@ -66,6 +68,7 @@ struct MainFlight {
     using EnemyShot = EnemyBullet;    // the enemies' pooled shots
     using WaveMarker = SetEnemyWave;  // spawns air waves from a terrain piece
     using Wave = EnemySpawn;          // an air wave's root
+    using Turret = TargetPlane;       // an enemy gun that tracks the plane
 };
 
 struct TutorialFlight {
@@ -84,6 +87,7 @@ struct TutorialFlight {
     using EnemyShot = Tut_EnemyBullet;
     using WaveMarker = Tut_SetEnemyWave;
     using Wave = Tut_EnemySpawn;
+    using Turret = Tut_TargetPlane;
 };
 
 }  // namespace mokiri
