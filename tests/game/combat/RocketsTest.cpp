@@ -5,9 +5,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "EnemyFixture.h"
 #include "HazardFixture.h"
 #include "engine/anim/Animation.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/combat/EnemyDamage.h"
 #include "game/combat/Homming.h"
 #include "game/combat/Missile.h"
 #include "game/combat/OP.h"
@@ -44,6 +47,35 @@ TEST(Homming, TheFuseBlowsTheRocketUpAfterTwoAndAHalfSecondsUnlessThePlaneStoppe
         f.Frames(5);
         EXPECT_EQ(rocket->Position().y == y, !stopped);
     }
+}
+
+TEST(Homming, ARocketThatHitsThePlaneBlowsUpThereAndItsFuseIsStopped) {
+    EnemyFixture f;
+    f.Fly();
+    mokiri::MokiriPlane::armor = 0;
+    mokiri::MokiriPlane::health = 1000;
+    const Vec3 planeAt = f.plane->gameObject().Position();
+    GameObject* rocket = GameObject::Create("HomingRocket");
+    rocket->SetPosition(planeAt + Vec3{0, 3, 0});
+    auto* homing = rocket->AddComponent<mokiri::Homming>();
+    homing->speed = 12;
+    auto* clips = rocket->AddComponent<engine::Animation>();
+    clips->playAutomatically = false;
+    clips->AddClip("Enemies/Ground/Death");
+    // The rocket's head carries the hit: a long-bullet shot whose name says it is a rocket.
+    GameObject* head = GameObject::Create("RocketHead", rocket);
+    head->SetLayer("EnemyBullet");
+    head->SetTag("LongBullet");
+    head->AddComponent<engine::CircleCollider>()->radius = 0.3f;
+    head->AddComponent<mokiri::EnemyDamage>()->damage = 50;
+    f.Frames(1);
+    rocket->SendMessage("AutoDestruct");
+    const int carried = head->GetComponent<mokiri::EnemyDamage>()->damage;  // grown with the stage at its start
+    for (int i = 0; i < 60 && homing->Enabled(); ++i) f.Frames(1);
+    EXPECT_FALSE(homing->Enabled());
+    EXPECT_FALSE(homing->IsRoutineRunning("AutoDestruct"));
+    EXPECT_TRUE(clips->IsPlaying("Death"));
+    EXPECT_EQ(mokiri::MokiriPlane::health, 1000 - carried);
 }
 
 TEST(Homming, AHelicopterRocketGoesBackToItsSlotOnlyWhenTheDrawnSlotIsThere) {
