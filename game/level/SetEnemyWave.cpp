@@ -1,6 +1,9 @@
 #include "game/level/SetEnemyWave.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -17,19 +20,41 @@ using engine::NameKind;
 
 const engine::Expected kSpawn{NameKind::Tag, "Spawn"};
 constexpr std::string_view kCatalogue = "EnemyWaves/";
-// Every wave any choice can name: the choice never leaves these ranges.
-const engine::ExpectedSeries kBasicWaves{NameKind::Template, "EnemyWaves/Basic/EnemyWaveBasic", 1, waves::kBasicWaves,
-                                         engine::kNotYet};
-const engine::ExpectedSeries kIntermediateWaves{NameKind::Template, "EnemyWaves/Intermediate/EnemyWaveIntermediate", 1,
-                                                waves::kIntermediateWaves, engine::kNotYet};
-const engine::ExpectedSeries kAdvancedWaves{NameKind::Template, "EnemyWaves/Advanced/EnemyWaveAdvanced", 1,
-                                            waves::kAdvancedWaves, engine::kNotYet};
+// Every wave any choice can name (the choice never leaves these ranges), each declared for
+// --validate. The catalogue lands a few waves at a time: a wave whose bit is not set in its tier's
+// mask is declared as still to come. Set a wave's bit when it lands.
+constexpr uint64_t kLandedBasic = 0, kLandedIntermediate = 0, kLandedAdvanced = 0;
+
+/// One tier of the catalogue: prefix + n for n from 1 to size.
+class WaveCatalogue {
+public:
+    WaveCatalogue(std::string_view prefix, int size, uint64_t landed, const char* file = __builtin_FILE(),
+                  int line = __builtin_LINE()) {
+        for (int n = 1; n <= size; ++n) {
+            names_.push_back(std::string(prefix) + std::to_string(n));
+            engine::Expectations::Add({NameKind::Template, names_.back(), engine::Expectations::Where(file, line),
+                                       nullptr, false, (landed >> n & 1u) == 0});
+        }
+    }
+    /// The choice only names waves of the catalogue; a number outside it is kept to its ends.
+    const std::string& operator()(int n) const {
+        return names_[static_cast<std::size_t>(std::clamp(n, 1, static_cast<int>(names_.size())) - 1)];
+    }
+
+private:
+    std::vector<std::string> names_;
+};
+
+const WaveCatalogue kBasicWaves{"EnemyWaves/Basic/EnemyWaveBasic", waves::kBasicWaves, kLandedBasic};
+const WaveCatalogue kIntermediateWaves{"EnemyWaves/Intermediate/EnemyWaveIntermediate", waves::kIntermediateWaves,
+                                       kLandedIntermediate};
+const WaveCatalogue kAdvancedWaves{"EnemyWaves/Advanced/EnemyWaveAdvanced", waves::kAdvancedWaves, kLandedAdvanced};
 
 const std::string& WavePath(waves::WaveId w) {
-    const engine::ExpectedSeries& series = w.tier == waves::kBasic          ? kBasicWaves
-                                           : w.tier == waves::kIntermediate ? kIntermediateWaves
-                                                                            : kAdvancedWaves;
-    return series(w.number);
+    const WaveCatalogue& tier = w.tier == waves::kBasic          ? kBasicWaves
+                                : w.tier == waves::kIntermediate ? kIntermediateWaves
+                                                                 : kAdvancedWaves;
+    return tier(w.number);
 }
 
 const std::string* SpriteOf(const engine::GameObject* o) {
