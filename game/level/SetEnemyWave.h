@@ -39,8 +39,7 @@ public:
     /// Chooses, spawns and tints a wave, as the "Spawn" trigger does.
     void SpawnEnemyWave();
 
-    /// The wave the last SetNameOfEnemy chose, the colour the last SetTypeAndColor drew.
-    waves::WaveId ChosenWave() const { return wave_; }
+    /// The colour the last SetTypeAndColor drew.
     waves::Tint DrawnTint() const { return tint_; }
 
 protected:
