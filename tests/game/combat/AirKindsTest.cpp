@@ -1,0 +1,145 @@
+// The air enemy kinds as their templates make them: what the waves rely on (the unit of its
+// category and kind under the holder, the hit overlay where the tint puts it, the "Death" clip),
+// what hurts the plane carrying its damage on the enemy-bullet layer, and a kill that takes the
+// unit's harm away at once and the unit itself soon after.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EnemyFixture.h"
+#include "engine/anim/Animation.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/combat/EnemyDamage.h"
+
+namespace testing_combat {
+namespace {
+
+using engine::GameObject;
+using mokiri::Enemy;
+using mokiri::EnemyType;
+
+constexpr EnemyType B = EnemyType::AirBasic, I = EnemyType::AirIntermediate, A = EnemyType::AirAdvanced;
+
+struct Kind {
+    const char* name;
+    EnemyType type;
+    int value;
+    bool armed;
+    int units = 1;  // a pair flies as one kind
+};
+
+const Kind kKinds[] = {
+    {"AirBasic1StraighForward", B, 0, false},
+    {"AirBasic2UpperLeftLowerRight", B, 1, false},
+    {"AirBasic3UpperRightLowerLeft", B, 2, false},
+    {"AirBasic4Upper180RightToLeft", B, 3, false},
+    {"AirBasic5LeftMiddleRightMiddlePlusOffset", B, 4, false},
+    {"AirBasic6RightMiddleLeftMiddlePlusOffset", B, 5, false},
+    {"AirBasic7MiddleLeftToRightWithJump", B, 6, false},
+    {"AirBasic8LeftToRightMiddleDown", B, 7, false},
+    {"AirBasic9TwoEnemiesMiddleThenLeftRight", B, 8, false},
+    {"AirBasic10FromRightAndLeftToMiddle", B, 9, false},
+    {"AirBasic11UpperLeftMiddleRightTwoWaves", B, 10, false},
+    {"AirBasic12MiddleToRightTurnAndBackStraightLine", B, 11, false},
+    {"AirBasic13CikCak", B, 12, false},
+    {"AirBasic14TwoWavesStraightForwardAndLeftToRight", B, 13, false},
+    {"AirBasic15TwoWavesStraightForwardLeftAndRight", B, 14, false},
+    {"AirBasic16Loop", B, 15, false},
+    {"AirBasic18AirMines", B, 17, false},
+    {"AirBasic20JetPackOne", B, 19, true},
+    {"AirBasic21JetPackTwo", B, 20, true},
+    {"AirIntermediate2AirMines", I, 1, false},
+    {"AirIntermediate5DumbSentinels", I, 4, false},
+    {"AirIntermediate6OneAndFire", I, 5, true},
+    {"AirIntermediate7TwoAndFire", I, 6, true},
+    {"AirIntermediate8BottomLeftThenBottomRight", I, 7, false},
+    {"AirIntermediate9AirplaneBombKamikaza", I, 8, false},
+    {"AirIntermediate10CikCakWithPauseAndFire", I, 9, true},
+    {"AirIntermediate12UpperRightToMiddleWithFire", I, 11, true},
+    {"AirIntermediate13Helicopter", I, 12, true},
+    {"AirIntermediate14RightUpToCenterPauseFireToLeftDown", I, 13, true},
+    {"AirIntermediate15JetPackOne", I, 14, true},
+    {"AirIntermediate16JetPackTwo", I, 15, true},
+    {"AirIntermediate17Kamikaza", I, 16, false},
+    {"AirIntermediate18CountdownMine", I, 17, false},
+    {"AirIntermediate20MaceGoblin", I, 19, false},
+    {"AirAdvanced2OneToMany", A, 1, true},
+    {"AirAdvanced3WithDestructableObjectShield", A, 2, true},
+    {"AirAdvanced4WithBlades", A, 3, false},
+    {"AirAdvanced5FireWithRotation", A, 4, true},
+    {"AirAdvanced6FireForwardAllDirections", A, 5, true},
+    {"AirAdvanced8MaceGoblin", A, 7, true},
+    {"AirAdvanced9AirMines", A, 8, false},
+    {"AirAdvanced10Kamikaza", A, 9, false},
+    {"AirAdvanced11CountdownMine", A, 10, false},
+};
+
+// Everything below the unit's holder that hurts the plane: colliders on the enemy-bullet layer.
+std::vector<engine::Collider*> Hazards(const GameObject& root, bool includeInactive) {
+    std::vector<engine::Collider*> out;
+    for (engine::Collider* c : root.GetComponentsInChildren<engine::Collider>(includeInactive))
+        if (c->gameObject().Layer() == "EnemyBullet") out.push_back(c);
+    return out;
+}
+
+TEST(AirKinds, EachTemplateIsAUnitOfItsKindThatDiesAndGoes) {
+    for (const Kind& k : kKinds) {
+        SCOPED_TRACE(k.name);
+        EnemyFixture f;
+        GameObject* root = f.Load(std::string("Enemies/Air/") + k.name);
+        root->SetPosition({0, f.CameraY() + 6, 0});
+        EXPECT_EQ(root->Name(), "AnimationHolder");
+        auto* animation = root->GetComponent<engine::Animation>();
+        ASSERT_NE(animation, nullptr);
+        EXPECT_FALSE(animation->playAutomatically);
+        EXPECT_NE(animation->State("Death"), nullptr);
+
+        std::vector<Enemy*> units = root->GetComponentsInChildren<Enemy>();
+        ASSERT_EQ(static_cast<int>(units.size()), k.units);
+        if (k.units == 1) {
+            EXPECT_EQ(units[0]->gameObject().Parent(), root);  // the tint's child 0
+        }
+        for (Enemy* e : units) {
+            EXPECT_EQ(e->TypeOfEnemy, k.type);
+            EXPECT_EQ(e->Kind(), k.value);
+            EXPECT_EQ(e->HasGun, k.armed);
+            const GameObject& body = e->gameObject();
+            EXPECT_EQ(body.Tag(), "Enemy");
+            EXPECT_EQ(body.Layer(), "EnemyPlane");
+            EXPECT_NE(body.GetComponent<engine::Collider>(), nullptr);
+            auto* look = body.GetComponent<engine::SpriteRenderer>();
+            ASSERT_NE(look, nullptr);
+            EXPECT_FALSE(look->sprite.empty());
+            ASSERT_GE(body.ChildCount(), 2u);
+            EXPECT_EQ(body.Child(1)->Name(), "EnemyHIT");
+            auto* overlay = body.Child(1)->GetComponent<engine::SpriteRenderer>();
+            ASSERT_NE(overlay, nullptr);
+            EXPECT_FALSE(overlay->Enabled());
+            EXPECT_FALSE(overlay->sprite.empty());
+        }
+        for (engine::Collider* c : Hazards(*root, true)) {
+            SCOPED_TRACE(c->gameObject().Name());
+            auto* carried = c->gameObject().GetComponent<mokiri::EnemyDamage>();
+            ASSERT_NE(carried, nullptr);
+            EXPECT_GT(carried->damage, 0);
+        }
+
+        f.Frames(1);
+        engine::Ref<GameObject> unit(root);
+        for (Enemy* e : units) {
+            EXPECT_EQ(e->gameObject().Find("BulletPool") == nullptr, !k.armed);
+            e->TakeDamage(5000);
+        }
+        f.Frames(30);  // half a second: the body and what hurts are gone, a mine's burst is over
+        ASSERT_TRUE(unit);
+        for (Enemy* e : units) EXPECT_FALSE(e->gameObject().ActiveInHierarchy());
+        EXPECT_TRUE(Hazards(*root, false).empty());
+        f.Frames(60);
+        EXPECT_FALSE(unit);
+    }
+}
+
+}  // namespace
+}  // namespace testing_combat
