@@ -27,7 +27,7 @@ struct Kind {
     EnemyType type;
     int value;
     bool armed;
-    int units = 1;  // a pair flies as one kind
+    int units = 1;  // a tesla pair flies as one kind
 };
 
 const Kind kKinds[] = {
@@ -47,16 +47,24 @@ const Kind kKinds[] = {
     {"AirBasic14TwoWavesStraightForwardAndLeftToRight", B, 13, false},
     {"AirBasic15TwoWavesStraightForwardLeftAndRight", B, 14, false},
     {"AirBasic16Loop", B, 15, false},
+    {"AirBasic17Fireballs", B, 16, false},
     {"AirBasic18AirMines", B, 17, false},
+    {"AirBasic19Rockets", B, 18, false},
     {"AirBasic20JetPackOne", B, 19, true},
     {"AirBasic21JetPackTwo", B, 20, true},
+    {"AirBasic22Tesla", B, 21, false, 2},
+    {"AirBasic23JetPackRockets", B, 22, true},
+    {"AirIntermediate1Fireballs", I, 0, false},
     {"AirIntermediate2AirMines", I, 1, false},
+    {"AirIntermediate3AirLavirint", I, 2, false},
+    {"AirIntermediate4GroundThunder", I, 3, false},
     {"AirIntermediate5DumbSentinels", I, 4, false},
     {"AirIntermediate6OneAndFire", I, 5, true},
     {"AirIntermediate7TwoAndFire", I, 6, true},
     {"AirIntermediate8BottomLeftThenBottomRight", I, 7, false},
     {"AirIntermediate9AirplaneBombKamikaza", I, 8, false},
     {"AirIntermediate10CikCakWithPauseAndFire", I, 9, true},
+    {"AirIntermediate11Rockets", I, 10, false},
     {"AirIntermediate12UpperRightToMiddleWithFire", I, 11, true},
     {"AirIntermediate13Helicopter", I, 12, true},
     {"AirIntermediate14RightUpToCenterPauseFireToLeftDown", I, 13, true},
@@ -64,12 +72,16 @@ const Kind kKinds[] = {
     {"AirIntermediate16JetPackTwo", I, 15, true},
     {"AirIntermediate17Kamikaza", I, 16, false},
     {"AirIntermediate18CountdownMine", I, 17, false},
+    {"AirIntermediate19Tesla", I, 18, false, 2},
     {"AirIntermediate20MaceGoblin", I, 19, false},
+    {"AirIntermediate21JetPackRockets", I, 20, true},
+    {"AirAdvanced1Tesla", A, 0, true, 2},
     {"AirAdvanced2OneToMany", A, 1, true},
     {"AirAdvanced3WithDestructableObjectShield", A, 2, true},
     {"AirAdvanced4WithBlades", A, 3, false},
     {"AirAdvanced5FireWithRotation", A, 4, true},
     {"AirAdvanced6FireForwardAllDirections", A, 5, true},
+    {"AirAdvanced7AirplaneWithLaser", A, 6, false},
     {"AirAdvanced8MaceGoblin", A, 7, true},
     {"AirAdvanced9AirMines", A, 8, false},
     {"AirAdvanced10Kamikaza", A, 9, false},
@@ -102,6 +114,10 @@ TEST(AirKinds, EachTemplateIsAUnitOfItsKindThatDiesAndGoes) {
             EXPECT_EQ(units[0]->gameObject().Parent(), root);  // the tint's child 0
         }
         for (Enemy* e : units) {
+            // Whatever holds the unit plays its death.
+            auto* holder = e->gameObject().Parent()->GetComponent<engine::Animation>();
+            ASSERT_NE(holder, nullptr);
+            EXPECT_NE(holder->State("Death"), nullptr);
             EXPECT_EQ(e->TypeOfEnemy, k.type);
             EXPECT_EQ(e->Kind(), k.value);
             EXPECT_EQ(e->HasGun, k.armed);
@@ -137,7 +153,9 @@ TEST(AirKinds, EachTemplateIsAUnitOfItsKindThatDiesAndGoes) {
         for (Enemy* e : units) EXPECT_FALSE(e->gameObject().ActiveInHierarchy());
         EXPECT_TRUE(Hazards(*root, false).empty());
         f.Frames(60);
-        EXPECT_FALSE(unit);
+        if (k.units == 1) {
+            EXPECT_FALSE(unit);  // a pair stays with its wave, which removes it
+        }
     }
 }
 
