@@ -246,7 +246,7 @@ def spinner(name, art, position, period, order=1, **extra):
 
 def blade(side):
     """A saw blade spinning at the end of an arm; its cut hurts once."""
-    x = -2.0 if side == "Left" else 2.0
+    x = -2.6 if side == "Left" else 2.6
     o = hazard(f"Blade{side}", 120, circle(0.7), sprite("Blade", order=2), tag="Blades", position=[x, 0.2, -0.1])
     o["components"].append(looping("Enemies/Air/Parts/BladeSpin"))
     return o
@@ -381,9 +381,10 @@ LOOKS = {
     "Helicopter": simple_look("EnemyHelicopter", "Helicopter", box(2.0, 2.8),
                               part=spinner("Rotor", "HelicopterRotor", [0, 0.2, -0.2], "RotorSpin", order=3),
                               components=[{"type": "AudioSource", "clip": "HelicopterMoving", "loop": True,
-                                           "playOnAwake": False}], explosion=1.2),
+                                           "playOnAwake": False}], children=[rocket_launcher()], explosion=1.2),
     "CountdownMine": simple_look("EnemyCountdownMine", "CountdownMine", circle(1.0), part=countdown(),
-                                 components=[looping("Enemies/Air/Parts/Countdown")], explosion=1.1,
+                                 components=[looping("Enemies/Air/Parts/Countdown"), {"type": "LogoGlow"}],
+                                 explosion=1.1,
                                  burst=True, root=[mine_burst(4.0)]),
     "MaceGoblin": simple_look("EnemyMaceGoblin", "MaceGoblin", box(1.8, 2.0), part=mace_arm(), explosion=1.0),
     "BladePlane": simple_look("EnemyBladePlane", "BladePlane", box(2.4, 2.2),
@@ -602,17 +603,19 @@ KINDS = [
 # ---------------------------------------------------------------- writing
 
 
+def fields(component):
+    return {k: v for k, v in component.items() if k != "type"}
+
+
 def look_base(name, look):
-    body = look["body"]
-    part = dict(look.get("part") or {"name": "Muzzle"})
+    """The look as an extension of Base/AirUnit: its body renamed, dressed and given its parts."""
+    hit = {"color": look["hit_color"]} if "hit_color" in look else {}
     overrides = {
         ":Animation": {"clips": [f"Enemies/Air/{name}/Death"]},
-        "Body": {"name": body, "components": [look["collider"]] + look.get("components", [])},
-        "Body:SpriteRenderer": {k: v for k, v in sprite(look["sprite"]).items() if k != "type"},
-        "Body/EnemyHIT:SpriteRenderer": {k: v for k, v in sprite(look["hit"], order=5).items() if k != "type"},
-        **({"Body/EnemyHIT:SpriteRenderer": {k: v for k, v in sprite(look["hit"], order=5, color=look["hit_color"]).items()
-                                              if k != "type"}} if "hit_color" in look else {}),
-        "Body/Part": part,
+        "Body": {"name": look["body"], "components": [look["collider"]] + look.get("components", [])},
+        "Body:SpriteRenderer": fields(sprite(look["sprite"])),
+        "Body/EnemyHIT:SpriteRenderer": fields(sprite(look["hit"], order=5, **hit)),
+        "Body/Part": dict(look.get("part") or {"name": "Muzzle"}),
         "Explosion": {"scale": round(look["explosion"], 2)},
     }
     base = {"template": "Enemies/Air/Base/AirUnit", "name": "AnimationHolder", "with": overrides}
@@ -626,7 +629,9 @@ def look_base(name, look):
 def kind_template(kind, category, value, look, armed, extra=None):
     bodies = PAIRS[look]["bodies"] if look in PAIRS else [LOOKS[look]["body"]]
     unit = {"HasGun": armed, "TypeOfEnemy": category, REFERENCE[category]: value}
-    overrides = {f"{body}:Enemy": dict(unit) for body in bodies}
+    # The kind's own clips, written here as well so that a wave finds them in the kind's file.
+    overrides = {":Animation": {"clips": [f"Enemies/Air/{look}/Death"]}}
+    overrides.update({f"{body}:Enemy": dict(unit) for body in bodies})
     overrides.update(extra or {})
     return {"template": f"Enemies/Air/Base/{look}", "name": "AnimationHolder", "with": overrides}
 
@@ -648,7 +653,7 @@ def countdown_clip():
             "curves": [curve("CountdownLight", "SpriteRenderer.color.a", *blinks),
                        curve("CountdownLight", "scale", (0, 1.0), (COUNTDOWN - 0.5, 1.0), (COUNTDOWN, 1.6),
                              interpolation="linear")],
-            "events": [{"t": COUNTDOWN, "op": "TakeDamage", "arg": 100000}]}
+            "events": [{"t": COUNTDOWN - 2.5, "op": "BombCountdown"}, {"t": COUNTDOWN, "op": "TakeDamage", "arg": 100000}]}
 
 
 def rocket_release_clip():
@@ -788,6 +793,8 @@ def main():
                     stale.append(str(path.relative_to(ROOT)) + " (no longer made)")
                 else:
                     path.unlink()
+                    if not any(path.parent.iterdir()):
+                        path.parent.rmdir()
     if stale:
         print("air enemies out of date (run tools/enemies/make_air_enemies.py):", *stale, sep="\n  ")
         return 1

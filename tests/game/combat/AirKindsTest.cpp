@@ -159,5 +159,43 @@ TEST(AirKinds, EachTemplateIsAUnitOfItsKindThatDiesAndGoes) {
     }
 }
 
+// Each kind's own harm, from where it is to where it reaches the plane (never so close that the
+// unit rams it): a wrong layer, tag, name, clip path or missing damage leaves the plane whole.
+TEST(AirKinds, TheirHazardsHurtThePlane) {
+    struct Case {
+        const char* name;
+        engine::Vec2 fromPlane;  // where the unit is put
+        float seconds;           // what it takes
+        bool killed = false;     // the harm is its death
+    };
+    const Case cases[] = {
+        {"AirAdvanced7AirplaneWithLaser", {0, 10}, 2.5f},      // the beam grows down to the plane
+        {"AirIntermediate4GroundThunder", {0, 6}, 2.5f},       // lightning strikes under the cloud
+        {"AirIntermediate20MaceGoblin", {0, 3.6f}, 0.3f},      // the mace swings through
+        {"AirAdvanced4WithBlades", {-2.6f, -0.2f}, 0.3f},      // a blade's cut
+        {"AirIntermediate19Tesla", {0, 0}, 0.3f},              // the arc between the heads
+        {"AirBasic22Tesla", {0, 0}, 0.3f},                     // the arc between the planes
+        {"AirIntermediate3AirLavirint", {6, -3}, 0.3f},        // a chain of the maze
+        {"AirAdvanced6FireForwardAllDirections", {0, 6}, 1.5f},  // a shot of the ring
+        {"AirBasic19Rockets", {0, 12}, 5},                     // the rocket, let go, homes in
+        {"AirBasic23JetPackRockets", {5, 12}, 5},
+        {"AirBasic18AirMines", {2.3f, 0}, 0.3f, true},         // a mine's burst
+        {"AirIntermediate9AirplaneBombKamikaza", {2.6f, 0}, 0.3f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnemyFixture f;
+        const engine::Vec3 plane = f.body->Position();
+        GameObject* root = f.Load(std::string("Enemies/Air/") + c.name);
+        root->SetPosition({plane.x + c.fromPlane.x, plane.y + c.fromPlane.y, 0});
+        f.Frames(1);
+        const int before = mokiri::MokiriPlane::health;
+        ASSERT_GT(before, 0);
+        if (c.killed) root->GetComponentInChildren<Enemy>()->TakeDamage(5000);
+        f.Frames(static_cast<int>(c.seconds * 60));
+        EXPECT_LT(mokiri::MokiriPlane::health, before);
+    }
+}
+
 }  // namespace
 }  // namespace testing_combat
