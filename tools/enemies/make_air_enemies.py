@@ -40,6 +40,9 @@ SPRITE_WIDTH = {
     "HomingMissile": 0.4, "LongBullet": 0.4, "LongBulletJepPack": 0.35, "LaserBeam": 0.8, "LaserMuzzle": 1.2,
     "MineExplosion": 4.0, "Lightning": 1.2, "StormCloud": 5.0,
 }
+# Heights of the sprites that are not about square, for their stand-ins.
+SPRITE_HEIGHT = {"JetPackFlame": 1.2, "Rocket": 1.4, "RocketFlame": 0.8, "HomingMissile": 1.2, "LongBullet": 1.6,
+                 "LongBulletJepPack": 1.3, "LaserBeam": 1.0, "Lightning": 10, "StormCloud": 2.5}
 for _name in ("HeavyPlane", "LaserPlane", "BladePlane", "BomberPlane", "JetPackGoblin", "KamikazeGoblin",
               "Helicopter", "AirMine", "CountdownMine", "MaceGoblin", "TeslaPlane", "TeslaHead", "Sentinel",
               "Fireball"):
@@ -74,7 +77,7 @@ def sprite(name, layer="airEnemies", order=0, **extra):
     r = {"type": "SpriteRenderer", "sprite": f"enemies/air/{name}", "sortingLayer": layer, "sortingOrder": order}
     if name in STAND_IN:
         r["sprite"] = STAND_IN[name]
-        r["size"] = [SPRITE_WIDTH[name], 0]
+        r["size"] = [SPRITE_WIDTH[name], SPRITE_HEIGHT.get(name, 0)]
     r.update(extra)
     return r
 

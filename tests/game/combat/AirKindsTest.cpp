@@ -188,10 +188,13 @@ TEST(AirKinds, TheirHazardsHurtThePlane) {
         const engine::Vec3 plane = f.body->Position();
         GameObject* root = f.Load(std::string("Enemies/Air/") + c.name);
         root->SetPosition({plane.x + c.fromPlane.x, plane.y + c.fromPlane.y, 0});
-        f.Frames(1);
         const int before = mokiri::MokiriPlane::health;
         ASSERT_GT(before, 0);
-        if (c.killed) root->GetComponentInChildren<Enemy>()->TakeDamage(5000);
+        f.Frames(1);
+        if (c.killed) {
+            EXPECT_EQ(mokiri::MokiriPlane::health, before);  // not rammed
+            root->GetComponentInChildren<Enemy>()->TakeDamage(5000);
+        }
         f.Frames(static_cast<int>(c.seconds * 60));
         EXPECT_LT(mokiri::MokiriPlane::health, before);
     }
