@@ -50,26 +50,7 @@ for _name in ("HeavyPlane", "LaserPlane", "BladePlane", "BomberPlane", "JetPackG
 
 # Air sprites not drawn yet, and the existing sprite each stands in with (drawn at the air sprite's
 # width). An entry goes as soon as its art is in content/sprites/enemies/air/.
-STAND_IN = {
-    "HeavyPlane": "bosses/BossPlaneHull", "HeavyPlaneHit": "plane/PlaneHit",
-    "LaserPlane": "bosses/BossPlaneHull", "LaserPlaneHit": "plane/PlaneHit",
-    "BladePlane": "bosses/BossPlaneHull", "BladePlaneHit": "plane/PlaneHit",
-    "Blade": "weapons/Blade", "ShieldPlate": "pickups/PowerUpIconArmor",
-    "BomberPlane": "bosses/BossPlaneHull", "BomberPlaneHit": "plane/PlaneHit",
-    "KamikazeGoblin": "enemies/Turret2", "KamikazeGoblinHit": "enemies/Turret2Hit",
-    "Helicopter": "enemies/Turret1", "HelicopterHit": "enemies/Turret1Hit",
-    "HelicopterRotor": "bosses/BossPlanePropeller",
-    "CountdownMine": "enemies/Turret2", "CountdownMineHit": "enemies/Turret2Hit",
-    "CountdownLight": "fx/Spark1",
-    "MaceGoblin": "enemies/Turret1", "MaceGoblinHit": "enemies/Turret1Hit",
-    "Mace": "weapons/TeslaOrb", "MaceChainLink": "fx/Spark2",
-    "TeslaPlane": "bosses/BossPlaneHull", "TeslaPlaneHit": "plane/PlaneHit",
-    "TeslaHead": "enemies/Turret1", "TeslaHeadHit": "enemies/Turret1Hit", "TeslaSpark": "weapons/TeslaOrb",
-    "Sentinel": "enemies/Turret2", "SentinelHit": "enemies/Turret2Hit",
-    "HomingMissile": "bullets/SideBullet",
-    "LaserBeam": "weapons/LaserBeam", "LaserMuzzle": "weapons/LaserFlare",
-    "MineExplosion": "fx/ExplosionRing", "Lightning": "weapons/TeslaArc1", "StormCloud": "stage/CloudLayer",
-}
+STAND_IN = {}
 
 
 def sprite(name, layer="airEnemies", order=0, **extra):
