@@ -280,6 +280,26 @@ def rocket_launcher():
             "children": [{"name": "Rack", "children": [rocket]}]}
 
 
+VOLLEY_ANGLES = (-14, -5, 5, 14)
+
+
+def volley():
+    """A fan of long red shots, one after another, once the goblin has come down into view. The
+    volley is three levels below the unit's holder, whose first child (the body) must still be
+    shown for a shot to go."""
+    shots = []
+    for i, angle in enumerate(VOLLEY_ANGLES):
+        shot = hazard("LongBulletJepPack", 30, box(0.3, 1.2), sprite("LongBulletJepPack", layer="enemyShots", order=1),
+                      tag="LongBullet", active=False)
+        shots.append({"name": f"LongBulletJepPack{i + 1}", "rotation": angle, "children": [
+            {"name": "Launcher", "components": [{"type": "Animation", "clips": ["Enemies/Air/Parts/LongBulletLaunch"],
+                                                 "playAutomatically": False}], "children": [shot]}]})
+    return {"name": "VolleyGun", "position": [0, -0.8, -0.1],
+            "components": [looping("Enemies/Air/Parts/VolleyArm")],
+            "children": [{"name": "Volley", "active": False, "components": [{"type": "LongBullets", "timeBetweenSpawn": 0.3}],
+                          "children": shots}]}
+
+
 def fire_row(flames):
     """Flames in lanes across the screen behind the fireball, never two in one lane in a row."""
     return {"name": "FireBallRow", "position": [0, 2.5, 0.05], "components": [{"type": "FireBallPosition"}],
@@ -377,6 +397,8 @@ LOOKS = {
     "HeavyPlane": simple_look("EnemyHeavyPlane", "HeavyPlane", box(3.8, 3.2), part=propeller(4.6), explosion=1.6),
     "RocketPlane2": dict(plane_look(2), children=[rocket_launcher()]),
     "RocketPlane3": dict(PLANE3, children=[rocket_launcher()]),
+    "VolleyJetPack": simple_look("EnemyJetPack", "JetPackGoblin", box(1.6, 2.0), part=jet_flame(), explosion=0.9,
+                                 children=[volley()]),
     "RocketJetPack": simple_look("EnemyJetPack", "JetPackGoblin", box(1.6, 2.0), part=jet_flame(), explosion=0.9,
                                  children=[rocket_launcher()]),
     "Fireball": simple_look("EnemyFireball", "Fireball", circle(0.7),
@@ -563,8 +585,8 @@ KINDS = [
     ("AirIntermediate12UpperRightToMiddleWithFire", AIR_INTERMEDIATE, 11, "Plane1", True),
     ("AirIntermediate13Helicopter", AIR_INTERMEDIATE, 12, "Helicopter", True),
     ("AirIntermediate14RightUpToCenterPauseFireToLeftDown", AIR_INTERMEDIATE, 13, "Plane3", True),
-    ("AirIntermediate15JetPackOne", AIR_INTERMEDIATE, 14, "JetPack", True),
-    ("AirIntermediate16JetPackTwo", AIR_INTERMEDIATE, 15, "JetPack", True),
+    ("AirIntermediate15JetPackOne", AIR_INTERMEDIATE, 14, "VolleyJetPack", True),
+    ("AirIntermediate16JetPackTwo", AIR_INTERMEDIATE, 15, "VolleyJetPack", True),
     ("AirIntermediate17Kamikaza", AIR_INTERMEDIATE, 16, "Kamikaze", False),
     ("AirIntermediate18CountdownMine", AIR_INTERMEDIATE, 17, "CountdownMine", False),
     ("AirIntermediate19Tesla", AIR_INTERMEDIATE, 18, "TeslaHeadPair", False),
@@ -702,7 +724,15 @@ def burst_clip(comment, count, starts, length, turn=None):
     return {"comment": comment, "length": length, "wrap": "loop", "curves": curves}
 
 
+VOLLEY_REACH, VOLLEY_FLIGHT = 40, 2.4
+
+
 PART_CLIPS = {
+    "VolleyArm": {"comment": "The jet-pack goblin's volley is armed once it has come down into view.", "length": 2.2,
+                  "curves": [curve("Volley", "active", (0, False), (2.2, True))]},
+    "LongBulletLaunch": {"comment": "A long shot flies straight on out of the screen.", "length": VOLLEY_FLIGHT,
+                         "curves": [curve("LongBulletJepPack", "active", (0, True), (VOLLEY_FLIGHT, False)),
+                                    curve("LongBulletJepPack", "position.y", (0, 0), (VOLLEY_FLIGHT, -VOLLEY_REACH))]},
     "RocketRelease": rocket_release_clip(),
     "ThunderStrike": thunder_clip(),
     "LaserLaunch": laser_launch_clip(),

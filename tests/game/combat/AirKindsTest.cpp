@@ -169,17 +169,18 @@ TEST(AirKinds, TheirHazardsHurtThePlane) {
         bool killed = false;     // the harm is its death
     };
     const Case cases[] = {
-        {"AirAdvanced7AirplaneWithLaser", {0, 10}, 2.5f},      // the beam grows down to the plane
-        {"AirIntermediate4GroundThunder", {0, 6}, 2.5f},       // lightning strikes under the cloud
-        {"AirIntermediate20MaceGoblin", {0, 3.6f}, 0.3f},      // the mace swings through
-        {"AirAdvanced4WithBlades", {-2.6f, -0.2f}, 0.3f},      // a blade's cut
-        {"AirIntermediate19Tesla", {0, 0}, 0.3f},              // the arc between the heads
-        {"AirBasic22Tesla", {0, 0}, 0.3f},                     // the arc between the planes
-        {"AirIntermediate3AirLavirint", {6, -3}, 0.3f},        // a chain of the maze
+        {"AirAdvanced7AirplaneWithLaser", {0, 10}, 2.5f},        // the beam grows down to the plane
+        {"AirIntermediate4GroundThunder", {0, 6}, 2.5f},         // lightning strikes under the cloud
+        {"AirIntermediate20MaceGoblin", {0, 3.6f}, 0.3f},        // the mace swings through
+        {"AirAdvanced4WithBlades", {-2.6f, -0.2f}, 0.3f},        // a blade's cut
+        {"AirIntermediate19Tesla", {0, 0}, 0.3f},                // the arc between the heads
+        {"AirBasic22Tesla", {0, 0}, 0.3f},                       // the arc between the planes
+        {"AirIntermediate3AirLavirint", {6, -3}, 0.3f},          // a chain of the maze
         {"AirAdvanced6FireForwardAllDirections", {0, 6}, 1.5f},  // a shot of the ring
-        {"AirBasic19Rockets", {0, 12}, 5},                     // the rocket, let go, homes in
+        {"AirIntermediate15JetPackOne", {0, 8}, 3.2f},           // the volley of long shots
+        {"AirBasic19Rockets", {0, 12}, 5},                       // the rocket, let go, homes in
         {"AirBasic23JetPackRockets", {5, 12}, 5},
-        {"AirBasic18AirMines", {2.3f, 0}, 0.3f, true},         // a mine's burst
+        {"AirBasic18AirMines", {2.3f, 0}, 0.3f, true},  // a mine's burst
         {"AirIntermediate9AirplaneBombKamikaza", {2.6f, 0}, 0.3f, true},
     };
     for (const Case& c : cases) {
@@ -188,6 +189,8 @@ TEST(AirKinds, TheirHazardsHurtThePlane) {
         const engine::Vec3 plane = f.body->Position();
         GameObject* root = f.Load(std::string("Enemies/Air/") + c.name);
         root->SetPosition({plane.x + c.fromPlane.x, plane.y + c.fromPlane.y, 0});
+        // Only the kind's own harm counts, not the shots every armed unit fires.
+        for (Enemy* e : root->GetComponentsInChildren<Enemy>(true)) e->HasGun = false;
         const int before = mokiri::MokiriPlane::health;
         ASSERT_GT(before, 0);
         f.Frames(1);
