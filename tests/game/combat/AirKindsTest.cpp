@@ -127,13 +127,13 @@ TEST(AirKinds, EachTemplateIsAUnitOfItsKindThatDiesAndGoes) {
             EXPECT_NE(body.GetComponent<engine::Collider>(), nullptr);
             auto* look = body.GetComponent<engine::SpriteRenderer>();
             ASSERT_NE(look, nullptr);
-            EXPECT_FALSE(look->sprite.empty());
+            EXPECT_FALSE(look->Sprite().empty());
             ASSERT_GE(body.ChildCount(), 2u);
             EXPECT_EQ(body.Child(1)->Name(), "EnemyHIT");
             auto* overlay = body.Child(1)->GetComponent<engine::SpriteRenderer>();
             ASSERT_NE(overlay, nullptr);
             EXPECT_FALSE(overlay->Enabled());
-            EXPECT_FALSE(overlay->sprite.empty());
+            EXPECT_FALSE(overlay->Sprite().empty());
         }
         for (engine::Collider* c : Hazards(*root, true)) {
             SCOPED_TRACE(c->gameObject().Name());
