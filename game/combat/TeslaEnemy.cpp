@@ -9,8 +9,8 @@
 
 namespace mokiri {
 namespace {
-const engine::Expected kTeslaDeathLeft{engine::NameKind::ClipName, "TeslaDeathLeft", engine::kNotYet};
-const engine::Expected kTeslaDeathRight{engine::NameKind::ClipName, "TeslaDeathRight", engine::kNotYet};
+const engine::Expected kTeslaDeathLeft{engine::NameKind::ClipName, "TeslaDeathLeft"};
+const engine::Expected kTeslaDeathRight{engine::NameKind::ClipName, "TeslaDeathRight"};
 constexpr std::string_view kLeftHead = "EnemyTeslaHeadLeft/AnimationHolder/RocketKamikazeHolder";
 constexpr std::string_view kRightHead = "EnemyTeslaHeadRight/AnimationHolder/RocketKamikazeHolder";
 

@@ -23,7 +23,7 @@ constexpr std::string_view kCatalogue = "EnemyWaves/";
 // Every wave any choice can name (the choice never leaves these ranges), each declared for
 // --validate. The catalogue lands a few waves at a time: a wave whose bit is not set in its tier's
 // mask is declared as still to come. Set a wave's bit when it lands.
-constexpr uint64_t kLandedBasic = 0, kLandedIntermediate = 0, kLandedAdvanced = 0;
+constexpr uint64_t kLandedBasic = ~uint64_t{0}, kLandedIntermediate = ~uint64_t{0}, kLandedAdvanced = ~uint64_t{0};
 
 /// One tier of the catalogue: prefix + n for n from 1 to size.
 class WaveCatalogue {
