@@ -2,8 +2,12 @@
 // streams under the plane, ground units wake, die and drop stars, and the boss time begins.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <nlohmann/json.hpp>
 
+#include "engine/prefs/Prefs.h"
+#include "game/flight/PrefKeys.h"
+#include "game/flight/ProfileCodec.h"
 #include "tests/app/RunProcess.h"
 
 using testing_app::DumpObjectAt;
@@ -16,6 +20,15 @@ namespace {
 TEST(StageRun, AMinuteOfStageOneStreamsTheGroundKillsUnitsAndReachesTheBossTime) {
     const auto dir = TestDir();
     const auto dump = dir / "dump.json";
+    {
+        // The script flies straight through the air waves without dodging: a plane with full
+        // health and armour lives through the minute (its guns are the new profile's).
+        std::filesystem::create_directories(dir / "data");
+        auto prefs = engine::Prefs::Open(dir / "data" / "prefs.db");
+        const std::array<int, mokiri::profile::kLevelFields> levels = {10, 10};
+        prefs->SetString(mokiri::keys::kLevels, mokiri::profile::Encode(levels, mokiri::profile::kLevelAddends));
+        ASSERT_TRUE(prefs->Save());
+    }
     const auto r = RunMokiri({"--headless", "--seed", "7", "--scene", "Woods", "--input",
                               MOKIRI_SOURCE_DIR "/tests/scripts/stage1-minute.input", "--data-dir",
                               (dir / "data").string(), "--dump", dump.string()});
