@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/physics/BodyMove.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PickBox.h"
 #include "engine/physics/Rigidbody.h"
@@ -188,7 +189,7 @@ void PhysicsWorld::Push(Collider& c) {
     }
     if (moved) {
         const Vec3 p = o.Position();
-        c.body_->SetTransform(b2Vec2(p.x, p.y), o.EulerAngles().z * kDeg2Rad);
+        physics::MoveBody(*c.body_, ContactManager().m_broadPhase, b2Vec2(p.x, p.y), o.EulerAngles().z * kDeg2Rad);
         c.pushedVersion_ = version;
         changed = true;
     }
