@@ -18,6 +18,8 @@ import pathlib
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools"))
+from generated import sync  # noqa: E402
 CONTENT = ROOT / "content"
 RESOURCES = CONTENT / "resources" / "Enemies" / "Air"
 CLIPS = CONTENT / "clips" / "Enemies" / "Air"
@@ -788,31 +790,9 @@ def outputs():
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    stale = []
-    files = outputs()
-    for path, text in files.items():
-        if path.exists() and path.read_text() == text:
-            continue
-        if check:
-            stale.append(str(path.relative_to(ROOT)))
-        else:
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_text(text)
-    # Files of ours that the tables no longer make.
-    for folder in (RESOURCES, CLIPS):
-        for path in folder.rglob("*.json") if folder.exists() else []:
-            if path not in files:
-                if check:
-                    stale.append(str(path.relative_to(ROOT)) + " (no longer made)")
-                else:
-                    path.unlink()
-                    if not any(path.parent.iterdir()):
-                        path.parent.rmdir()
-    if stale:
-        print("air enemies out of date (run tools/enemies/make_air_enemies.py):", *stale, sep="\n  ")
-        return 1
-    return 0
+    # The folders are the generator's own: files the tables no longer make go.
+    return sync(outputs(), root=ROOT, label="air enemies", rerun="tools/enemies/make_air_enemies.py",
+                check="--check" in sys.argv[1:], owned=(RESOURCES, CLIPS))
 
 
 if __name__ == "__main__":

@@ -14,6 +14,8 @@ import pathlib
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools"))
+from generated import sync  # noqa: E402
 CONTENT = ROOT / "content"
 
 # The pool pieces lie out of every view until they are laid (see docs/terrain.md).
@@ -172,19 +174,8 @@ def outputs():
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    stale = []
-    for path, text in outputs().items():
-        if path.exists() and path.read_text() == text:
-            continue
-        if check:
-            stale.append(str(path.relative_to(ROOT)))
-        else:
-            path.write_text(text)
-    if stale:
-        print("stage scenes out of date (run tools/stages/make_stage_scenes.py):", *stale, sep="\n  ")
-        return 1
-    return 0
+    return sync(outputs(), root=ROOT, label="stage scenes", rerun="tools/stages/make_stage_scenes.py",
+                check="--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":

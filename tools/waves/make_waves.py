@@ -18,6 +18,8 @@ import pathlib
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools"))
+from generated import sync  # noqa: E402
 CONTENT = ROOT / "content"
 PATH_FOLDER = "EnemyWaves/Paths"
 
@@ -667,23 +669,10 @@ def outputs():
 
 
 def main():
-    check = "--check" in sys.argv[1:]
     files, waiting = outputs()
-    stale = []
-    for path, text in files.items():
-        if path.exists() and path.read_text() == text:
-            continue
-        if check:
-            stale.append(str(path.relative_to(ROOT)))
-        else:
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_text(text)
     if waiting:
         print("not written yet:", *waiting, sep="\n  ")
-    if stale:
-        print("waves out of date (run tools/waves/make_waves.py):", *stale, sep="\n  ")
-        return 1
-    return 0
+    return sync(files, root=ROOT, label="waves", rerun="tools/waves/make_waves.py", check="--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":
