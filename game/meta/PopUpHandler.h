@@ -17,7 +17,8 @@ public:
 
     /// 0 playing, 1 slow-time screen, 2 paused, 3 continue offer, 4 game over,
     /// 5 confirmation message, 6 no video available.
-    static inline int popupType = 0;
+    static inline int popupType = 5;
+    static inline bool gameStarted = false;
     static Popups* Instance();
     static engine::Register<Popups> Registration(std::string_view name);
 

@@ -7,12 +7,16 @@
 namespace mokiri {
 
 namespace {
-const engine::Register<AdsManager> kRegister =
-    engine::Register<AdsManager>("AdsManager").Op("ShowInterstitialAd", &AdsManager::ShowInterstitialAd);
+const engine::Register<AdsManager> kRegister = engine::Register<AdsManager>("AdsManager")
+                                                   .Op("ShowInterstitialAd", &AdsManager::ShowInterstitialAd)
+                                                   .Op("ShowBanner", &AdsManager::ShowBanner)
+                                                   .Op("HideBanner", &AdsManager::HideBanner);
 }
 
 AdsManager* AdsManager::Instance() { return engine::Instance<AdsManager>(); }
 
 void AdsManager::ShowInterstitialAd() { engine::Log("AdsManager: ShowInterstitialAd"); }
+void AdsManager::ShowBanner() { engine::Log("AdsManager: ShowBanner"); }
+void AdsManager::HideBanner() { engine::Log("AdsManager: HideBanner"); }
 
 }  // namespace mokiri

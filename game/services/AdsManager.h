@@ -1,5 +1,5 @@
 #pragma once
-// Adverts. So far: the interstitial request the back key makes when a flight ends.
+// Adverts. So far the requests are only logged: the advert service behind them comes later.
 #include "engine/core/Component.h"
 
 namespace mokiri {
@@ -8,6 +8,8 @@ class AdsManager : public engine::Component {
 public:
     static AdsManager* Instance();
     void ShowInterstitialAd();
+    void ShowBanner();
+    void HideBanner();
 };
 
 }  // namespace mokiri
