@@ -6,7 +6,9 @@
 #include "engine/reflect/Expected.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/flight/FlightFamilies.h"
+#include "game/meta/Menu.h"
 
 namespace mokiri {
 
@@ -18,11 +20,7 @@ const engine::Expected kUnPauseGame{engine::NameKind::State, "UnPauseGame"};
 constexpr engine::Vec3 kFingerMarker{-0.25f, 0, -0.1f};
 constexpr engine::Vec3 kParallelMarker{0.25f, 0, -0.1f};
 
-engine::Animator* PauseMenu() {
-    engine::GameObject* menu = engine::FindPath("MenuHolder/Menu");
-    if (!menu) menu = engine::FindObject("Menu");
-    return menu ? menu->GetComponent<engine::Animator>() : nullptr;
-}
+engine::GameObject* PauseMenuObject() { return engine::FindPath("MenuHolder/Menu"); }
 }  // namespace
 
 template <class F>
@@ -55,21 +53,42 @@ void InterfaceOf<F>::StartPlaying() {
 }
 
 template <class F>
+bool InterfaceOf<F>::SlowTimeScreenShowing() const {
+    const engine::GameObject* screen = slowTimeScreen.Get();
+    if (!screen || !screen->ActiveInHierarchy()) return false;
+    if (const auto* sprite = screen->GetComponent<engine::SpriteRenderer>()) return sprite->color.a != 0;
+    const auto* group = screen->GetComponent<engine::CanvasGroup>();
+    return group && group->alpha != 0;
+}
+
+// The pause menu is also the popups' pause panel, opened by the back key through its IsOpen flag:
+// the button keeps that flag with the state it plays, so both ways in agree on what is open.
+template <class F>
 void InterfaceOf<F>::PauseGame() {
     using Controller = typename F::Controller;
+    using Popups = typename F::Popups;
     Controller* plane = Controller::Instance();
+    engine::GameObject* menuObject = PauseMenuObject();
+    Menu* panel = menuObject ? menuObject->GetComponent<Menu>() : nullptr;
+    auto* menu = menuObject ? menuObject->GetComponent<engine::Animator>() : nullptr;
     if (engine::Time::TimeScale() == 0) {
-        const auto* overlay = slowTimeScreen ? slowTimeScreen->GetComponent<engine::SpriteRenderer>() : nullptr;
-        const bool slowTimeShowing = overlay && overlay->color.a != 0 && slowTimeScreen->ActiveInHierarchy();
-        engine::Time::SetTimeScale(slowTimeShowing ? Controller::kSlowTimeScale : 1.0f);
+        // A pause the back key opened leaves the way its resume button does, into slow time.
+        Popups* popups = Popups::Instance();
+        if (popups && (Popups::popupType == 2 || Popups::popupType == 5)) {
+            popups->ResumeGameFromPause();
+            return;
+        }
+        engine::Time::SetTimeScale(SlowTimeScreenShowing() ? Controller::kSlowTimeScale : 1.0f);
         if (plane) plane->gameActive = true;
-        if (auto* menu = PauseMenu()) menu->Play(kUnPauseGame);
+        if (panel) panel->SetIsOpen(false);
+        if (menu) menu->Play(kUnPauseGame);
         return;
     }
     engine::Time::SetTimeScale(0);
     if (plane) plane->gameActive = false;
     ShowControlScheme();
-    if (auto* menu = PauseMenu()) menu->Play(kPauseGame);
+    if (panel) panel->SetIsOpen(true);
+    if (menu) menu->Play(kPauseGame);
 }
 
 template <class F>
@@ -78,12 +97,6 @@ void InterfaceOf<F>::ShowControlScheme() {
     if (engine::GameObject* marker = engine::FindPath("MenuHolder/Menu/ControlsSelection"))
         marker->SetLocalPosition(Controller::controlType == Controller::kFingerControl ? kFingerMarker
                                                                                        : kParallelMarker);
-}
-
-template <class F>
-void InterfaceOf<F>::ShowPauseMenu(bool show) {
-    if (show) ShowControlScheme();
-    if (auto* menu = PauseMenu()) menu->Play(show ? kPauseGame : kUnPauseGame);
 }
 
 template <class F>

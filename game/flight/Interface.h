@@ -25,14 +25,13 @@ public:
     void StartPlaying();
     void PauseGame();
     engine::Routine NormalTime();
-    /// Shows or hides the pause menu, with the chosen control scheme marked (the popups' pause).
-    void ShowPauseMenu(bool show);
+    /// Puts the pause menu's marker over the control scheme chosen last.
+    void ShowControlScheme();
+    /// The slow-time screen shows: its sprite, or its panel's canvas group, is not clear.
+    bool SlowTimeScreenShowing() const;
 
 protected:
     void Start() override;
-
-private:
-    void ShowControlScheme();
 };
 
 class Interface final : public InterfaceOf<MainFlight> {};

@@ -10,6 +10,9 @@ public:
     void ShowInterstitialAd();
     void ShowBanner();
     void HideBanner();
+    /// Whether a rewarded video is loaded and can be shown now. Nothing loads one until the
+    /// advert service exists, so the continue offer shows no video button.
+    bool RewardedVideoReady() const { return false; }
 };
 
 }  // namespace mokiri

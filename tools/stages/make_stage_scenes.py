@@ -127,7 +127,7 @@ def scene(stage):
         {"template": "Hud/ShopAndClouds"},
         {
             "name": "Managers",
-            "components": [{"type": "PopUpHandler", "slowTimeScreen": "SlowTimeScreen"}, {"type": "AdsManager"}],
+            "components": [{"type": "PopUpHandler"}, {"type": "AdsManager"}],
         },
         {"template": "Services/SoundManager"},
         {"template": "Flight/PlaneReferences"},

@@ -147,7 +147,8 @@ TEST(PlaneController, LiftingTheFingerSlowsTimeAndAHeldPressRestoresIt) {
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), PlaneManager::kSlowTimeScale);
     EXPECT_FALSE(f.plane->normalTime);
     EXPECT_FALSE(f.hud->normalTime);
-    EXPECT_EQ(mokiri::PopUpHandler::popupType, 1);
+    // Lifting the finger keeps the playing state: the back key then pauses as in play.
+    EXPECT_EQ(mokiri::PopUpHandler::popupType, 0);
     // Held: 0.01 s of scaled time is 0.1 s of real time, six frames.
     f.Down(FlightFixture::At(0.5f, 0.7f));
     f.Frames(5);

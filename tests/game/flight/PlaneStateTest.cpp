@@ -208,8 +208,8 @@ TEST(PlaneState, DestructionThenRevivalRestoresHealthNotArmorAndTheColliderLater
     auto* collider = f.plane->gameObject().GetComponent<engine::Collider>();
     EXPECT_FALSE(collider->Enabled());
     EXPECT_EQ(MokiriPlane::health, 0);
-    EXPECT_TRUE(engine::Logger::Get().Contains("PopUpHandler: ShowKeepPlayingScreen"));
-    f.Frames(40);  // the scroll has slowed to a stop
+    EXPECT_EQ(mokiri::PopUpHandler::popupType, 3);  // the continue offer
+    f.Frames(40);                                   // the scroll has slowed to a stop
     EXPECT_FLOAT_EQ(mokiri::GameManager::Instance()->speed, 0);
 
     f.mokiriPlane->NewPlane();
@@ -224,7 +224,7 @@ TEST(PlaneState, DestructionThenRevivalRestoresHealthNotArmorAndTheColliderLater
 
     // A second destruction in the flight goes to game over.
     f.mokiriPlane->TakeDamage(5000);
-    EXPECT_TRUE(engine::Logger::Get().Contains("PopUpHandler: ShowGameOverScreen"));
+    EXPECT_EQ(mokiri::PopUpHandler::popupType, 4);
 }
 
 TEST(PlaneState, FirstRunWritesBothProfileStrings) {
