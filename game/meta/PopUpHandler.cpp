@@ -46,9 +46,8 @@ constexpr std::string_view kWatchVideo =
 constexpr double kCurtainTime = 2.0;      // the loading doors close before the next scene loads
 constexpr double kFlightShowDelay = 0.5;  // after the first touch, before the flight's buttons show
 
-void SetText(std::string_view objectName, int value) {
-    if (GameObject* o = engine::FindObject(objectName))
-        if (auto* text = o->GetComponent<engine::Text>()) text->SetText(std::to_string(value));
+void SetText(GameObject* o, int value) {
+    if (auto* text = o ? o->GetComponent<engine::Text>() : nullptr) text->SetText(std::to_string(value));
 }
 
 void PlayFirstChildClip(GameObject* holder, std::string_view clip) {
@@ -132,10 +131,11 @@ typename F::Popups* PopUpHandlerOf<F>::Instance() {
 }
 
 template <class F>
-GameObject* PopUpHandlerOf<F>::CanvasChild(std::string_view path) const {
-    const MenuManager* manager = menuMngr.Get();
-    const GameObject& canvas = manager ? manager->gameObject() : gameObject();
-    return canvas.Find(path);
+GameObject* PopUpHandlerOf<F>::Named(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    GameObject* head = gameObject().FindDeep(path.substr(0, slash));
+    if (!head || slash == std::string_view::npos) return head;
+    return head->Find(path.substr(slash + 1));
 }
 
 template <class F>
@@ -148,12 +148,13 @@ void PopUpHandlerOf<F>::Show(Menu* menu) {
 
 template <class F>
 void PopUpHandlerOf<F>::Start() {
-    if (GameObject* canvas = engine::FindObject("Canvas")) menuMngr.Reset(canvas->GetComponent<MenuManager>());
-    starsCounter.Reset(engine::FindObject("StarsCounterHolder"));
+    GameObject* canvas = engine::FindObject("Canvas");
+    menuMngr.Reset(canvas ? canvas->GetComponent<MenuManager>() : nullptr);
+    starsCounter.Reset(Named("StarsCounterHolder"));
     UpdateStateOfUseShopButtons();
     UpdateStateOfWeaponsAndStars();
     for (std::string_view path : {kOr, kWatchVideo})
-        if (GameObject* o = CanvasChild(path)) o->SetActive(false);
+        if (GameObject* o = Named(path)) o->SetActive(false);
 }
 
 // ---------------------------------------------------------------- playing and pause
@@ -178,7 +179,7 @@ engine::Routine PopUpHandlerOf<F>::Resume() {
     // Whatever was open before the first touch (a pause before any flight), the flight runs.
     Time::SetTimeScale(1);
     if (Menu* card = pauseMenu.Get()) card->SetIsOpen(false);
-    SetState(CanvasChild(kConfirmation), kConfirmationClose);
+    SetState(Named(kConfirmation), kConfirmationClose);
     Show(resume.Get());
     co_await engine::Wait(kFlightShowDelay);
     ShowFlightOnlyParts(true);
@@ -223,7 +224,7 @@ void PopUpHandlerOf<F>::OpenConfirmationMessagePopup() {
     engine::Log("PopUpHandler: OpenConfirmationMessagePopup");
     popupType = 5;
     PlayCue(Cue::Play_ButtonClick);
-    SetState(CanvasChild(kConfirmation), kConfirmationShow);
+    SetState(Named(kConfirmation), kConfirmationShow);
     engine::Log("PopUpHandler:  Yes Pressed");
 }
 
@@ -232,7 +233,7 @@ void PopUpHandlerOf<F>::CloseConfirmationMessagePopup() {
     engine::Log("PopUpHandler: CloseConfirmationMessagePopup");
     popupType = 2;
     PlayCue(Cue::Play_ButtonClick);
-    SetState(CanvasChild(kConfirmation), kConfirmationClose);
+    SetState(Named(kConfirmation), kConfirmationClose);
     engine::Log("PopUpHandler:  No Pressed");
 }
 
@@ -264,8 +265,8 @@ void PopUpHandlerOf<F>::ShowKeepPlayingScreen() {
     Time::SetTimeScale(1);
     Show(keepPlayingMenu.Get());
     popupType = 3;
-    SetText("CurrentStarsTextKeep", F::Plane::stars);
-    SetText("StarsNumberTextKeepPlaying", CalculateStarsForKeepPlaying());
+    SetText(Named("CurrentStarsTextKeep"), F::Plane::stars);
+    SetText(Named("StarsNumberTextKeepPlaying"), CalculateStarsForKeepPlaying());
     // The offer asks whether a video could pay for the continue; the advert service answers.
     const AdsManager* ads = AdsManager::Instance();
     IsKeepPlayingVideoAvailable(ads && ads->RewardedVideoReady());
@@ -275,7 +276,7 @@ template <class F>
 void PopUpHandlerOf<F>::Ressurect() {
     const int price = CalculateStarsForKeepPlaying();
     if (F::Plane::stars < price) {
-        PlayFirstChildClip(engine::FindObject("CurrentStarsHolder"), kNotEnoughStars);
+        PlayFirstChildClip(Named("CurrentStarsHolder"), kNotEnoughStars);
         PlayCue(Cue::Play_NotEnoughStars);
         return;
     }
@@ -297,7 +298,7 @@ void PopUpHandlerOf<F>::IsKeepPlayingVideoAvailable(bool status) {
         return;
     }
     for (std::string_view path : {kOr, kWatchVideo})
-        if (GameObject* o = CanvasChild(path)) o->SetActive(true);
+        if (GameObject* o = Named(path)) o->SetActive(true);
     videoReady = true;
 }
 
@@ -306,14 +307,14 @@ void PopUpHandlerOf<F>::ShowNoVideoAvailablePopUp() {
     if (!videoReady) return;
     popupType = 6;
     PlayCue(Cue::Play_ButtonClick);
-    SetState(CanvasChild(kNoVideo), kConfirmationShow);
+    SetState(Named(kNoVideo), kConfirmationShow);
 }
 
 template <class F>
 void PopUpHandlerOf<F>::CloseNoVideoAvailablePopUp() {
     popupType = 3;
     PlayCue(Cue::Play_ButtonClick);
-    SetState(CanvasChild(kNoVideo), kConfirmationClose);
+    SetState(Named(kNoVideo), kConfirmationClose);
 }
 
 template <class F>
@@ -340,15 +341,15 @@ void PopUpHandlerOf<F>::ShowGameOverScreen() {
     const bool newBest = Plane::highScore <= Plane::score;
     if (newBest) {
         Plane::highScore = Plane::score;
-    } else if (GameObject* stamp = engine::FindObject("HighScoreStamp")) {
+    } else if (GameObject* stamp = Named("HighScoreStamp")) {
         stamp->SetActive(false);
     }
     Plane::SaveStarsAndWeapons();
     if (newBest)
-        if (GameObject* holder = engine::FindPath("HighScoreHolder/AnimationHolder"))
+        if (GameObject* holder = Named("HighScoreHolder/AnimationHolder"))
             if (auto* animation = holder->GetComponent<engine::Animation>()) animation->Play();
     popupType = 4;
-    SetText("GameOverScoreText", Plane::score);
+    SetText(Named("GameOverScoreText"), Plane::score);
     PlayCue(Cue::Play_GameOver);
 }
 

@@ -120,7 +120,9 @@ private:
     void Show(Menu* menu);
     void PlayLoadingCurtain();
     void StopBossSounds();
-    engine::GameObject* CanvasChild(std::string_view path) const;
+    /// An object of the popups' canvas by its name, or by a path that starts with a name
+    /// ("HighScoreHolder/AnimationHolder"); shown or hidden.
+    engine::GameObject* Named(std::string_view path) const;
 };
 
 class PopUpHandler final : public PopUpHandlerOf<MainFlight> {};

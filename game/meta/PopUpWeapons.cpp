@@ -46,10 +46,7 @@ constexpr const SlowTimeWeapon& Row(SpecialWeapon weapon) {
     return kSlowTimeWeapons[0];
 }
 
-engine::Text* TextNamed(std::string_view name) {
-    GameObject* o = engine::FindObject(name);
-    return o ? o->GetComponent<engine::Text>() : nullptr;
-}
+engine::Text* TextOf(GameObject* o) { return o ? o->GetComponent<engine::Text>() : nullptr; }
 
 /// "ButtonBuy", "ButtonUse" or "PowerUpIcon" of a holder: the children of its first child.
 GameObject* Part(GameObject* holder, std::string_view name) {
@@ -66,17 +63,17 @@ bool Owned(const SlowTimeWeapon& row) {
 template <class F>
 void PopUpHandlerOf<F>::Awake() {
     for (const SlowTimeWeapon& row : kSlowTimeWeapons)
-        if (engine::Text* price = TextNamed(row.priceText))
+        if (engine::Text* price = TextOf(Named(row.priceText)))
             price->SetText(std::to_string(F::Plane::weaponPrice[row.weapon]));
-    teslaWeapon.Reset(engine::FindObject(Row(SpecialWeapon::Tesla).holder));
-    laserWeapon.Reset(engine::FindObject(Row(SpecialWeapon::Laser).holder));
-    bladesWeapon.Reset(engine::FindObject(Row(SpecialWeapon::Blades).holder));
-    bombWeapon.Reset(engine::FindObject(Row(SpecialWeapon::Bomb).holder));
-    teslaWeaponNumberText.Reset(TextNamed(Row(SpecialWeapon::Tesla).numberText));
-    laserWeaponNumberText.Reset(TextNamed(Row(SpecialWeapon::Laser).numberText));
-    bladesWeaponNumberText.Reset(TextNamed(Row(SpecialWeapon::Blades).numberText));
-    bombWeaponNumberText.Reset(TextNamed(Row(SpecialWeapon::Bomb).numberText));
-    StarsNumberTextInSlowScreen.Reset(TextNamed("StarsNumberTextInSlowScreen"));
+    teslaWeapon.Reset(Named(Row(SpecialWeapon::Tesla).holder));
+    laserWeapon.Reset(Named(Row(SpecialWeapon::Laser).holder));
+    bladesWeapon.Reset(Named(Row(SpecialWeapon::Blades).holder));
+    bombWeapon.Reset(Named(Row(SpecialWeapon::Bomb).holder));
+    teslaWeaponNumberText.Reset(TextOf(Named(Row(SpecialWeapon::Tesla).numberText)));
+    laserWeaponNumberText.Reset(TextOf(Named(Row(SpecialWeapon::Laser).numberText)));
+    bladesWeaponNumberText.Reset(TextOf(Named(Row(SpecialWeapon::Blades).numberText)));
+    bombWeaponNumberText.Reset(TextOf(Named(Row(SpecialWeapon::Bomb).numberText)));
+    StarsNumberTextInSlowScreen.Reset(TextOf(Named("StarsNumberTextInSlowScreen")));
 }
 
 template <class F>
