@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
+#include "game/combat/Bomb.h"
 #include "game/flight/FlightFamilies.h"
 #include "game/flight/PrefKeys.h"
 #include "game/flight/ProfileCodec.h"
@@ -32,8 +33,9 @@ const engine::Expected kStarHolder{NameKind::Template, "StarHolder"};
 const engine::Expected kPowerUpIdle{NameKind::ClipName, "PowerUpIdle"};
 const engine::ExpectedRoutine<Enemy> kFlash{"Flash"};
 const engine::ExpectedOperation<Enemy> kGoblinKamikazaLaugh{"GoblinKamikazaLaugh"};
-// The plane's shield hosts its hit effect on the unit it touches; the shield brings it.
-const engine::Expected kShieldHit{NameKind::Operation, "ShieldHit", engine::kNotYet};
+// The shield runs its own rim flash: the unit that rams it dies of it, and its death hides its
+// body at once, which would end a flash the unit hosted with the rim still lit.
+const engine::ExpectedRoutine<Bomb> kShieldHit{"ShieldHit"};
 constexpr std::string_view kEnemyBulletPool = "EnemyBulletPool";
 constexpr std::string_view kBulletPool = "BulletPool";
 constexpr std::string_view kEnemyHit = "EnemyHIT";

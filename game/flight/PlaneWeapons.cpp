@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
+#include "game/combat/Blades.h"
 #include "game/flight/FlightFamilies.h"
 #include "game/flight/PlaneManager.h"
 #include "game/flight/PlaneTables.h"
@@ -27,8 +28,7 @@ const engine::ExpectedSeries kWingBulletPools{NameKind::Template, "Bullets/WingB
 const engine::ExpectedSeries kSideBulletPools{NameKind::Template, "Bullets/SideBulletPool", 1, tables::kMaxLevel};
 const engine::Expected kLaserLaunch{NameKind::ClipName, "LaserLaunch"};
 const engine::ExpectedRoutine<PlaneManager> kTurnOffWeapon{"TurnOffWeapon"};
-// The blades' own component, which takes it, comes with the special weapons' behaviour.
-const engine::Expected kActivate{NameKind::Operation, "Activate", engine::kNotYet};
+const engine::ExpectedOperation<Blades> kActivate{"Activate"};
 
 constexpr float kLaserRetractWait = 0.6f;
 constexpr float kHideAfterGunsBack = 0.25f;
