@@ -22,8 +22,7 @@ using engine::GameObject;
 
 namespace {
 const engine::Expected kDeath{engine::NameKind::ClipName, "Death"};
-// The menus' scene comes with the menus.
-const engine::Expected kMainScene{engine::NameKind::Scene, "MainScene", engine::kNotYet};
+const engine::Expected kMainScene{engine::NameKind::Scene, "MainScene"};
 constexpr std::string_view kHommingMissile = "HommingMissile";
 constexpr std::string_view kJetPackHip = "EnemyJetpack/AnimationHolder/JetPackHip";
 // Where the carriers keep what they release, by child index.

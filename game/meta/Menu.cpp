@@ -1,16 +1,14 @@
 #include "game/meta/Menu.h"
 
-#include <stdexcept>
-
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Spawn.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/Expected.h"
 #include "engine/reflect/Register.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/meta/SceneLoading.h"
 
 namespace mokiri {
 
@@ -24,15 +22,6 @@ const engine::Register<Menu> kRegister = engine::Register<Menu>("Menu")
                                              .Op("DisableObject", &Menu::DisableObject)
                                              .Live("IsOpen", [](const Menu& m) { return m.IsOpen(); });
 
-// A scene name from a button: a refused load is logged, the scene stays.
-template <class Load>
-void TryLoad(const std::string& levelName, Load load) {
-    try {
-        load(levelName);
-    } catch (const std::exception& e) {
-        engine::Log("Menu: can't load scene " + levelName + ": " + e.what());
-    }
-}
 }  // namespace
 
 void Menu::Awake() {
@@ -52,18 +41,16 @@ bool Menu::IsOpen() const {
 }
 
 void Menu::SetIsOpen(bool value) {
-    if (engine::Animator* animator = _animtor.Get()) animator->SetBool(kIsOpen.Str(), value);
+    if (engine::Animator* animator = _animtor.Get()) SetIsOpen(*animator, value);
 }
+
+void Menu::SetIsOpen(engine::Animator& animator, bool value) { animator.SetBool(kIsOpen.Str(), value); }
 
 void Menu::ResetObject() { gameObject().SetActive(false); }
 
-void Menu::LoadScene(std::string levelName) {
-    TryLoad(levelName, [](const std::string& name) { engine::SceneManager::LoadScene(name); });
-}
+void Menu::LoadScene(std::string levelName) { LoadSceneCaught(levelName, LoadMode::Now); }
 
-void Menu::LoadSceneAsync(std::string levelName) {
-    TryLoad(levelName, [](const std::string& name) { engine::SceneManager::LoadSceneAsync(name); });
-}
+void Menu::LoadSceneAsync(std::string levelName) { LoadSceneCaught(levelName, LoadMode::InBackground); }
 
 void Menu::DisableObject(std::string objectName) {
     engine::GameObject* object = engine::FindObject(objectName);

@@ -21,6 +21,8 @@ public:
     /// The animator's "IsOpen" flag; false for a panel without an animator.
     bool IsOpen() const;
     void SetIsOpen(bool value);
+    /// The same flag on any animator driven by it (a pop-out element that is no panel).
+    static void SetIsOpen(engine::Animator& animator, bool value);
 
     void ResetObject();
     void LoadScene(std::string levelName);

@@ -15,7 +15,7 @@
 namespace mokiri {
 
 namespace {
-const engine::Expected kMainScene{engine::NameKind::Scene, "MainScene", engine::kNotYet};
+const engine::Expected kMainScene{engine::NameKind::Scene, "MainScene"};
 constexpr std::string_view kFingerButton = "ButtonFingerControl";
 constexpr std::string_view kParallelButton = "ButtonParallelControl";
 constexpr std::string_view kSoundSwitch = "SoundOnOff";

@@ -30,7 +30,7 @@ using engine::NameKind;
 using engine::Time;
 
 namespace {
-const engine::Expected kMainScene{NameKind::Scene, "MainScene", engine::kNotYet};
+const engine::Expected kMainScene{NameKind::Scene, "MainScene"};
 const engine::Expected kWoods{NameKind::Scene, "Woods"};
 const engine::Expected kLoadingArrival{NameKind::ClipName, "LoadingArrival2New"};
 const engine::Expected kNotEnoughStars{NameKind::ClipName, "NotEnoughStars", engine::kNotYet};

@@ -10,7 +10,10 @@ namespace {
 const engine::Register<AdsManager> kRegister = engine::Register<AdsManager>("AdsManager")
                                                    .Op("ShowInterstitialAd", &AdsManager::ShowInterstitialAd)
                                                    .Op("ShowBanner", &AdsManager::ShowBanner)
-                                                   .Op("HideBanner", &AdsManager::HideBanner);
+                                                   .Op("HideBanner", &AdsManager::HideBanner)
+                                                   .Op("DestroyBanner", &AdsManager::DestroyBanner)
+                                                   .Op("DestroyInterstitial", &AdsManager::DestroyInterstitial)
+                                                   .Op("DestroyRewardedVideo", &AdsManager::DestroyRewardedVideo);
 }
 
 AdsManager* AdsManager::Instance() { return engine::Instance<AdsManager>(); }
@@ -18,5 +21,8 @@ AdsManager* AdsManager::Instance() { return engine::Instance<AdsManager>(); }
 void AdsManager::ShowInterstitialAd() { engine::Log("AdsManager: ShowInterstitialAd"); }
 void AdsManager::ShowBanner() { engine::Log("AdsManager: ShowBanner"); }
 void AdsManager::HideBanner() { engine::Log("AdsManager: HideBanner"); }
+void AdsManager::DestroyBanner() { engine::Log("AdsManager: DestroyBanner"); }
+void AdsManager::DestroyInterstitial() { engine::Log("AdsManager: DestroyInterstitial"); }
+void AdsManager::DestroyRewardedVideo() { engine::Log("AdsManager: DestroyRewardedVideo"); }
 
 }  // namespace mokiri

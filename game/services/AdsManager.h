@@ -13,6 +13,9 @@ public:
     /// Whether a rewarded video is loaded and can be shown now. Nothing loads one until the
     /// advert service exists, so the continue offer shows no video button.
     bool RewardedVideoReady() const { return false; }
+    void DestroyBanner();
+    void DestroyInterstitial();
+    void DestroyRewardedVideo();
 };
 
 }  // namespace mokiri
