@@ -17,6 +17,9 @@
 // explicit instantiation at the end of each (see docs/ARCHITECTURE.md, "Flight families").
 namespace mokiri {
 
+template <class F>
+class BossControllerOf;
+
 class PlaneManager;
 class MokiriPlane;
 class GameManager;
@@ -33,6 +36,7 @@ class EnemyBullet;
 class SetEnemyWave;
 class EnemySpawn;
 class TargetPlane;
+class BossReady;
 
 class Tut_PlaneManager;
 class Tut_MokiriPlane;
@@ -50,6 +54,7 @@ class Tut_EnemyBullet;
 class Tut_SetEnemyWave;
 class Tut_EnemySpawn;
 class Tut_TargetPlane;
+class Tut_BossReady;
 
 /// The roles of a flight, each filled by one class of the family.
 struct MainFlight {
@@ -69,6 +74,10 @@ struct MainFlight {
     using WaveMarker = SetEnemyWave;  // spawns air waves from a terrain piece
     using Wave = EnemySpawn;          // an air wave's root
     using Turret = TargetPlane;       // an enemy gun that tracks the plane
+    /// The boss controller of the stage, whatever its kind (plane, ship or tank): what the boss's
+    /// weapon parts talk to. Not the older self-contained `Boss`.
+    using Boss = BossControllerOf<MainFlight>;
+    using BossReady = mokiri::BossReady;  // the boss body's animation events
 };
 
 struct TutorialFlight {
@@ -88,6 +97,8 @@ struct TutorialFlight {
     using WaveMarker = Tut_SetEnemyWave;
     using Wave = Tut_EnemySpawn;
     using Turret = Tut_TargetPlane;
+    using Boss = BossControllerOf<TutorialFlight>;
+    using BossReady = Tut_BossReady;
 };
 
 }  // namespace mokiri

@@ -1,6 +1,8 @@
 #pragma once
 // Every class of both flight families, complete: included by the .cpp files that compile a
 // family template for both families (their explicit instantiations need all collaborators).
+#include "game/bosses/BossController.h"
+#include "game/bosses/BossReady.h"
 #include "game/combat/Bullet.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/EnemyBullet.h"
@@ -12,6 +14,7 @@
 #include "game/flight/Interface.h"
 #include "game/flight/MokiriPlane.h"
 #include "game/flight/PlaneManager.h"
+#include "game/intro/Tut_BossReady.h"
 #include "game/intro/Tut_Bullet.h"
 #include "game/intro/Tut_Enemy.h"
 #include "game/intro/Tut_EnemyBullet.h"

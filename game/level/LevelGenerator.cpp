@@ -84,6 +84,7 @@ engine::Register<typename F::Level> LevelGeneratorOf<F>::Registration(std::strin
         .Static("levelsMade", &levelsMade)
         .Static("minimalLevel", &minimalLevel)
         .Field("terenaUPocetku", &Self::terenaUPocetku)
+        .Field("warpZone", &Self::warpZone, NameKind::Template)
         .Field("activeTerrain", &Self::activeTerrain)
         .Field("snapObject", &Self::snapObject)
         .Field("currentBoss", &Self::currentBoss)

@@ -46,6 +46,7 @@ public:
     static engine::Register<Level> Registration(std::string_view name);
 
     int terenaUPocetku = 8;  // pieces before the boss, the first one included
+    std::string warpZone;    // configured: the template the destroyed boss opens over the view
     engine::Ref<engine::GameObject> activeTerrain, snapObject, currentBoss;
     engine::Ref<Terrain> activeTerrainProperties, newTerrainProperties;
     std::vector<int> availableTerrainIndexes;

@@ -1,0 +1,7 @@
+#include "game/bosses/BossTank.h"
+
+namespace mokiri {
+namespace {
+const engine::Register<BossTank> kRegister = BossTank::Registration<BossTank>("BossTank", kTankBoss);
+}
+}  // namespace mokiri
