@@ -1,6 +1,7 @@
 #include "game/bosses/SummonBossAnimEvent.h"
 
 #include "engine/reflect/Register.h"
+#include "game/bosses/DialogMokiri.h"
 #include "game/level/LevelGenerator.h"
 
 namespace mokiri {
@@ -11,7 +12,8 @@ const engine::Register<SummonBossAnimEvent> kRegister =
 }
 
 void SummonBossAnimEvent::SummonBoss() {
-    // The tutorial's flag that keeps its boss away arrives with the dialogues.
+    // The tutorial ends its exchange without a boss.
+    if (!DialogMokiri::noTutorial) return;
     if (LevelGenerator* level = LevelGenerator::Instance()) level->CallBoss();
 }
 

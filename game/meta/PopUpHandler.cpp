@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/bosses/DialogMokiri.h"
 #include "game/flight/FlightFamilies.h"
 #include "game/meta/FlightReset.h"
 #include "game/meta/Menu.h"
@@ -408,6 +409,7 @@ engine::Routine PopUpHandlerOf<F>::Restart() {
 template <class F>
 void PopUpHandlerOf<F>::SetDialogPressed(bool pressed) {
     // The dialogue boxes read the controller's flag: a held finger is not flying the plane.
+    DialogMokiri::dialogPressed = pressed;
     if (auto* plane = F::Controller::Instance()) plane->gameActive = !pressed;
 }
 
