@@ -54,6 +54,21 @@ TEST(BossController, PartHealthGrowsWithTheStageShrinksWithTheMainGunAndZeroStay
     }
 }
 
+// The boss waits inactive from the scene's start until it is called; its parts copy their
+// health as they start, which must come after the controller raised it.
+TEST(BossController, PartsStartAfterTheCalledBossRaisedTheirHealth) {
+    BossFixture f;
+    LevelGenerator::currentStage = 2;
+    BossShip* boss = f.MakeBoss<BossShip>(1, 5, [](BossShip& b) { b.mainGunHealth = 100; });
+    boss->gameObject().SetActive(false);  // as the level generator hides it once spawned
+    f.Frames(3);
+    EXPECT_EQ(boss->healthStart, 0) << "no set-up while it waits";
+    boss->gameObject().SetActive(true);
+    f.Frames(1);
+    ASSERT_EQ(boss->mainGunHealth, 100 + 1950);
+    for (const bosstest::ProbePart* p : f.probes) EXPECT_EQ(p->mainGunHealthAtStart, boss->mainGunHealth);
+}
+
 // The totals count the kinds that come in left and right pairs twice, and the single ones once.
 TEST(BossController, ShipAndTankTotalsCountTheirPairedPartsTwice) {
     {

@@ -24,10 +24,14 @@ namespace bosstest {
 
 using engine::GameObject;
 
-/// A weapon part that only counts being woken.
+/// A weapon part that only counts being woken, and notes the boss health it would copy as it starts.
 struct ProbePart final : engine::Component {
     int fireAway = 0;
+    int mainGunHealthAtStart = -1;
     void FireAway() { ++fireAway; }
+    void Start() override {
+        if (auto* boss = mokiri::MainFlight::Boss::Of(gameObject())) mainGunHealthAtStart = boss->mainGunHealth;
+    }
 };
 inline const engine::Register<ProbePart> kProbePart =
     engine::Register<ProbePart>("BossTestProbePart").Op("FireAway", &ProbePart::FireAway);
