@@ -34,9 +34,9 @@ namespace {
 const engine::Expected kMainScene{NameKind::Scene, "MainScene"};
 const engine::Expected kWoods{NameKind::Scene, "Woods"};
 const engine::Expected kLoadingArrival{NameKind::ClipName, "LoadingArrival2New"};
-const engine::Expected kNotEnoughStars{NameKind::ClipName, "NotEnoughStars", engine::kNotYet};
-const engine::Expected kConfirmationShow{NameKind::State, "ConfirmationMessageShow", engine::kNotYet};
-const engine::Expected kConfirmationClose{NameKind::State, "ConfirmationMessageClose", engine::kNotYet};
+const engine::Expected kNotEnoughStars{NameKind::ClipName, "NotEnoughStars"};
+const engine::Expected kConfirmationShow{NameKind::State, "ConfirmationMessageShow"};
+const engine::Expected kConfirmationClose{NameKind::State, "ConfirmationMessageClose"};
 
 constexpr std::string_view kConfirmation = "PausePopUp/AnimationHolder/PopUpHolderConfirmationMessage/AnimationHolder";
 constexpr std::string_view kNoVideo = "KeepPlayingPopUp/AnimationHolder/PopUpHolderNoVideo/AnimationHolder";

@@ -23,8 +23,8 @@ using engine::GameObject;
 using engine::NameKind;
 
 namespace {
-const engine::Expected kStarsCounterScale{NameKind::ClipName, "StarsCounterGamePlayScale", engine::kNotYet};
-const engine::Expected kBuyButtonScale{NameKind::ClipName, "BuyButtonGamePlayScale", engine::kNotYet};
+const engine::Expected kStarsCounterScale{NameKind::ClipName, "StarsCounterGamePlayScale"};
+const engine::Expected kBuyButtonScale{NameKind::ClipName, "BuyButtonGamePlayScale"};
 
 /// One weapon of the slow-time screen, in the order the screen refreshes them.
 struct SlowTimeWeapon {

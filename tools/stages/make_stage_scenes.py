@@ -108,12 +108,23 @@ def level_generator(stage):
     return {"name": "LevelGenerator", "components": [{"type": "LevelGenerator"}], "children": children}
 
 
+# The pause card's buttons and what they call on the popups' canvas.
+PAUSE_BUTTONS = {"Resume": "ResumeGameFromPause", "Restart": "RestartGame", "Home": "OpenConfirmationMessagePopup"}
+
+
+def pause_menu_with():
+    overrides = {"Menu/MenuTexts:Canvas": {"camera": "GUICamera"}}
+    for button, operation in PAUSE_BUTTONS.items():
+        overrides[f"Menu/MenuTexts/Texts/{button}:Button"] = {"onClick": [{"target": "Canvas", "operation": operation}]}
+    return overrides
+
+
 def scene(stage):
     objects = [
         {
             "template": "Hud/GUICamera",
             "with": {
-                ":Interface": {"slowTimeScreen": "SlowTimeScreen"},
+                ":Interface": {"slowTimeScreen": "Canvas/SlowTimeScreen"},
                 "HUD/PauseButton:Button": {
                     "onClick": [
                         {"target": "GUICamera", "operation": "PauseGame"},
@@ -122,13 +133,14 @@ def scene(stage):
                 },
             },
         },
-        {"template": "Menus/PauseMenu", "with": {"Menu/MenuTexts:Canvas": {"camera": "GUICamera"}}},
-        {"template": "Menus/SlowTimeScreen", "with": {"SlowTimeUI:Canvas": {"camera": "GUICamera"}}},
-        {"template": "Hud/ShopAndClouds"},
+        {"template": "Menus/PauseMenu", "with": pause_menu_with()},
+        # The popups' canvas; the HUD's pause card lies outside it, so the scene hands it over.
         {
-            "name": "Managers",
-            "components": [{"type": "PopUpHandler"}, {"type": "AdsManager"}],
+            "template": "Menus/Canvas",
+            "with": {":Canvas": {"camera": "GUICamera"}, ":PopUpHandler": {"pauseMenu": "MenuHolder/Menu"}},
         },
+        {"template": "Hud/ShopAndClouds"},
+        {"name": "Managers", "components": [{"type": "AdsManager"}]},
         {"template": "Services/SoundManager"},
         {"template": "Flight/PlaneReferences"},
         level_generator(stage),
