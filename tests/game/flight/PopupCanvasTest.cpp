@@ -14,6 +14,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
+#include "game/flight/PrefKeys.h"
+#include "game/flight/ProfileCodec.h"
 #include "game/services/SoundManager.h"
 
 namespace {
@@ -25,13 +27,17 @@ using mokiri::SpecialWeapon;
 
 struct StageFixture : flighttest::FlightFixture {
     StageFixture() : FlightFixture(false) {
-        engine::SceneManager::LoadScene("Woods");
-        Frames(2);
-        // After the scene has read the (empty) profile: enough stars for anything, every weapon owned.
+        // A saved profile with enough stars for anything and every special weapon owned, which
+        // the first stage reads as it loads.
         MokiriPlane::stars = 5000;
         for (mokiri::Upgrade weapon :
              {mokiri::Upgrade::Tesla, mokiri::Upgrade::Laser, mokiri::Upgrade::Blades, mokiri::Upgrade::Bomb})
             MokiriPlane::levels[weapon] = 1;
+        engine::Prefs::Current().SetString(
+            mokiri::keys::kLevels, mokiri::profile::Encode(MokiriPlane::levels.values, mokiri::profile::kLevelAddends));
+        MokiriPlane::SaveStarsAndWeapons();
+        engine::SceneManager::LoadScene("Woods");
+        Frames(2);
         popups = PopUpHandler::Instance();
         plane = mokiri::PlaneManager::Instance();
     }
@@ -118,6 +124,13 @@ TEST(PopupCanvas, EveryButtonOfAnOpenPopupTakesItsPressAndCallsWhatItShows) {
          }},
         {"buy blades", SlowTime, kSlow + "PowerUpBladesHolder/AnimationHolder/ButtonBuy",
          [](StageFixture&) { EXPECT_EQ(MokiriPlane::weaponNumber[SpecialWeapon::Blades], 1); }},
+        {"fire the laser",
+         [](StageFixture& f) {
+             MokiriPlane::weaponNumber[SpecialWeapon::Laser] = 1;
+             SlowTime(f);
+         },
+         kSlow + "PowerUpLaserHolder/AnimationHolder/PowerUpIcon",
+         [](StageFixture&) { EXPECT_EQ(MokiriPlane::weaponNumber[SpecialWeapon::Laser], 0); }},
         {"resume", Pause, kPause + "Resume", State(1)},
         {"home asks first", Pause, kPause + "Home", State(5)},
         {"restart", Pause, kPause + "Restart", Restarting},
