@@ -8,6 +8,7 @@
 
 #include "BossFixture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/bosses/BossReady.h"
 #include "game/flight/GameManager.h"
 #include "game/flight/Upgrades.h"
 
@@ -307,6 +308,46 @@ TEST(BossController, DestructionTimelinePerKind) {
         f.Seconds(1.0);
         EXPECT_FALSE(held) << "the boss is removed for the next stage";
     }
+}
+
+// The whole fight as the stage drives it: called in by the level generator, the first wave
+// started by the body's animation event, each wave's end reported as the parts do, the main
+// gun's death, and the next stage.
+TEST(BossController, ACalledBossFightsItsThreeWavesAndLeadsToTheNextStage) {
+    BossFixture f;
+    f.Fly();
+    BossPlane* boss = f.MakeBoss<BossPlane>(1, 5, [](BossPlane& b) { b.bgMovingSpeed = 4.0f; });
+    boss->gameObject().SetActive(false);
+    auto* ready = boss->gameObject().Child(0)->AddComponent<mokiri::BossReady>();
+    LevelGenerator* level = LevelGenerator::Instance();
+    level->currentBoss.Reset(&boss->gameObject());
+    f.Frames(1);
+
+    level->CallBoss();
+    f.Seconds(1.5);
+    ASSERT_TRUE(boss->bossCanMove) << "arrived and placed";
+    ready->Ready();  // the end of the arrival clip
+    EXPECT_EQ(f.Cues("Play_BossMusic"), 1);
+    EXPECT_EQ(f.Woken(), (std::vector<int>{0, 1}));
+    const auto partDies = [&](bool lastOfSecondWave) {
+        if (--boss->currentWave == 0) lastOfSecondWave ? boss->EnableThirdWave() : boss->EnableSecondWave();
+    };
+    partDies(false);
+    partDies(false);
+    f.Seconds(0.8);
+    EXPECT_EQ(f.Woken(), (std::vector<int>{0, 1, 2, 3}));
+    partDies(true);
+    partDies(true);
+    f.Seconds(0.8);
+    EXPECT_EQ(f.Woken().back(), 4);
+    EXPECT_EQ(boss->currentWave, 1);
+
+    boss->DestroyBoss();
+    f.Seconds(10.7);
+    EXPECT_TRUE(level->stageCleared);
+    EXPECT_EQ(level->currentBoss.Get(), nullptr) << "the boss is removed";
+    f.Seconds(4.2);
+    EXPECT_EQ(LevelGenerator::currentStage, 2);
 }
 
 }  // namespace
