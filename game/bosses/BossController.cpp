@@ -66,6 +66,8 @@ void BossControllerOf<F>::Start() {
     if (engine::Camera* main = engine::Camera::Main()) camera.Reset(&main->gameObject());
     healthBar.Reset(engine::FindObject(kHealthBar));
     if (!healthBar) engine::Log("Boss", design_->kind, ": no ", kHealthBar, " to show the health on");
+    if (bossLevel < 1 || bossLevel > 3)
+        engine::Log("Boss", design_->kind, ": boss level ", bossLevel, " has no part list; no part will wake");
     const WaveSizes& waves = design_->Waves(bossLevel);
     turretsFirstWave = waves.first;
     turretsSecondWave = waves.second;

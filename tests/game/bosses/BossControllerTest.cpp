@@ -152,6 +152,7 @@ TEST(BossController, ABossLevelOutsideOneToThreeWakesNoPart) {
     BossFixture f;
     BossPlane* boss = f.MakeBoss<BossPlane>(3, 12, [](BossPlane& b) { b.bossLevel = 4; });
     f.Frames(1);
+    EXPECT_TRUE(engine::Logger::Get().Contains("boss level 4 has no part list"));
     boss->FireAway();
     boss->EnableSecondWave();
     f.Seconds(1);
