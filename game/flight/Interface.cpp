@@ -84,6 +84,13 @@ void InterfaceOf<F>::PauseGame() {
         if (menu) menu->Play(kUnPauseGame);
         return;
     }
+    if (Popups* popups = Popups::Instance(); popups && SlowTimeScreenShowing()) {
+        // The slow-time screen is a panel of the popups: pausing over it closes it, as the back key
+        // does, and the way out goes back into it.
+        if (plane) plane->gameActive = false;
+        popups->ShowPauseScreen();
+        return;
+    }
     engine::Time::SetTimeScale(0);
     if (plane) plane->gameActive = false;
     ShowControlScheme();

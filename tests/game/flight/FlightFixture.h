@@ -23,12 +23,14 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 #include "game/flight/GameManager.h"
 #include "game/flight/Interface.h"
 #include "game/flight/MokiriPlane.h"
 #include "game/flight/PlaneManager.h"
 #include "game/level/LevelGenerator.h"
+#include "game/meta/Menu.h"
 #include "game/meta/PopUpHandler.h"
 
 namespace flighttest {
@@ -52,11 +54,13 @@ struct FlightFixture {
     }
     ~FlightFixture() { engine::Prefs::SetCurrent(nullptr); }
 
-    void Build() {
+    /// With `panels`, the stage scenes' popup canvas and pause menu carry the popups; without,
+    /// a bare popup controller is added in code.
+    void Build(bool panels = false) {
         using engine::GameObject;
         engine.NewEmptyScene("Woods", 1);
         GameObject* managers = GameObject::Create("Managers");
-        popups = managers->AddComponent<mokiri::PopUpHandler>();
+        if (!panels) popups = managers->AddComponent<mokiri::PopUpHandler>();
         managers->AddComponent<mokiri::LevelGenerator>();
         // The stage scenes' own templates: the GUI camera with the HUD first, so that the plane
         // finds both as it wakes.
@@ -68,7 +72,18 @@ struct FlightFixture {
         plane = rig->Find("PlaneHolder")->GetComponent<mokiri::PlaneManager>();
         body = rig->Find("PlaneHolder/PlaneBody/MokiriPlane");
         mokiriPlane = body->GetComponent<mokiri::MokiriPlane>();
+        if (panels) BuildPanels();
         Frames(1);
+    }
+
+    void BuildPanels() {
+        engine::GameObject* pause = Load("Menus/PauseMenu");
+        if (auto* texts = pause->Find("Menu/MenuTexts")) texts->GetComponent<engine::Canvas>()->camera.Reset(guiCamera);
+        canvas = Load("Menus/Canvas");
+        canvas->GetComponent<engine::Canvas>()->camera.Reset(guiCamera);
+        popups = canvas->GetComponent<mokiri::PopUpHandler>();
+        popups->pauseMenu.Reset(pause->Find("Menu")->GetComponent<mokiri::Menu>());
+        hud->slowTimeScreen.Reset(canvas->Find("SlowTimeScreen"));
     }
 
     /// A live copy of a content template as a root of the scene; throws (failing the test) when
@@ -112,6 +127,7 @@ struct FlightFixture {
     mokiri::MokiriPlane* mokiriPlane = nullptr;
     mokiri::PopUpHandler* popups = nullptr;
     mokiri::Interface* hud = nullptr;
+    engine::GameObject* canvas = nullptr;  // the popups' canvas, when built with panels
 };
 
 }  // namespace flighttest
