@@ -59,8 +59,9 @@ void Boss::ShowBoss() {
 }
 
 engine::Routine Boss::MatchSpeed() {
-    for (GameManager* scroll = GameManager::Instance(); scroll && scroll->speed != bgMovingSpeed;
-         scroll = GameManager::Instance()) {
+    for (;;) {
+        GameManager* scroll = GameManager::Instance();
+        if (!scroll || scroll->speed == bgMovingSpeed) co_return;
         co_await engine::NextFrame();
         if ((scroll = GameManager::Instance()))
             scroll->speed = engine::MoveTowards(scroll->speed, bgMovingSpeed, kSpeedStep);

@@ -51,4 +51,28 @@ TEST(OlderBoss, BulletsWearItDownThenTheWarpZoneOpens) {
     EXPECT_TRUE(mokiri::LevelGenerator::Instance()->IsRoutineRunning("LoadNextStage")) << "the next stage loads";
 }
 
+TEST(OlderBoss, SummonedItShowsTheBannerThenComesAtItsSpeed) {
+    flighttest::FlightFixture f;
+    auto* boss = GameObject::Create("OldBoss")->AddComponent<mokiri::Boss>();
+    boss->bgMovingSpeed = 3.0f;
+    auto* banner = GameObject::Create("BossTime")->AddComponent<engine::SpriteRenderer>();
+    banner->SetEnabled(false);
+    GameObject* tepach = GameObject::Create("BossTepach", &f.camera->gameObject());
+    tepach->SetActive(false);
+    f.Frames(1);
+    auto* scroll = mokiri::GameManager::Instance();
+    scroll->speed = 4.0f;
+
+    boss->SummonBoss();
+    EXPECT_TRUE(banner->Enabled());
+    f.Frames(92);  // past 1.5 s
+    EXPECT_FALSE(banner->Enabled());
+    EXPECT_FALSE(tepach->ActiveSelf());
+    f.Frames(42);  // past 2.2 s
+    EXPECT_TRUE(tepach->ActiveSelf());
+    EXPECT_LT(scroll->speed, 4.0f);
+    f.Frames(10);
+    EXPECT_FLOAT_EQ(scroll->speed, 3.0f) << "0.2 a frame";
+}
+
 }  // namespace
