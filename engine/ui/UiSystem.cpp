@@ -100,10 +100,27 @@ void UiSystem::Walk(CanvasLayout& layout, GameObject& object, const Rect& parent
         const Vec3 p = object.LocalPosition(), s = object.LocalScale();
         toScreen = parentToScreen * Affine2::FromTRS({p.x, p.y}, object.LocalEulerAngles().z, {s.x, s.y});
     }
+    bool hidden = false;
     if (auto* group = EnabledComponent<CanvasGroup>(object)) {
         alpha *= Clamp01(group->alpha);
         interactable = interactable && group->interactable;
         blocks = blocks && group->blocksRaycasts;
+        // A branch that shows nothing and takes no press (a closed panel) has nothing below it
+        // to lay out: a stage keeps several such panels waiting under its canvas.
+        hidden = alpha <= 0 && !blocks;
+    }
+    if (hidden) {
+        UiNode node;
+        node.object = &object;
+        node.toScreen = toScreen;
+        node.rect = rect;
+        node.alpha = 0;
+        node.interactable = interactable;
+        node.blocks = false;
+        node.clip = clip;
+        node.end = layout.nodes.size() + 1;
+        layout.nodes.push_back(node);
+        return;
     }
     if (auto* grid = EnabledComponent<GridLayoutGroup>(object)) grid->Arrange(rect);
     if (auto* bar = EnabledComponent<Scrollbar>(object)) bar->ArrangeHandle();

@@ -1,4 +1,5 @@
 // Canvas scaling, rect layout, grids, scroll views and scrollbars.
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
@@ -211,4 +212,21 @@ TEST(Scrollbar, ValueIsClampedAndDrivesTheLinkedList) {
     f.Frames(1);
     EXPECT_NEAR(bar->Value(), 0.5f, 1e-3);
     EXPECT_NEAR(bar->size, 0.25f, 1e-3);  // 100 of 400 shown
+}
+
+TEST(RectTransform, ABranchThatShowsNothingAndTakesNoPressIsLeftOutOfTheLayout) {
+    UiFixture f;
+    auto* panel = f.Widget("Panel", {0, 0}, {180, 320});
+    auto* group = panel->AddComponent<engine::CanvasGroup>();
+    auto* button = f.Widget("Button", {30, 0}, {20, 20}, panel);
+    struct Case {
+        float alpha;
+        bool blocks;
+        bool laidOut;
+    };
+    for (const Case c : {Case{0, false, false}, Case{0, true, true}, Case{0.01f, false, true}, Case{1, true, true}}) {
+        group->alpha = c.alpha;
+        group->blocksRaycasts = c.blocks;
+        EXPECT_EQ(f.ui->ScreenCenter(*button).has_value(), c.laidOut) << c.alpha << (c.blocks ? " blocking" : "");
+    }
 }
