@@ -37,6 +37,7 @@ class SetEnemyWave;
 class EnemySpawn;
 class TargetPlane;
 class BossReady;
+class SmallWingTurretBullet;
 
 class Tut_PlaneManager;
 class Tut_MokiriPlane;
@@ -55,6 +56,7 @@ class Tut_SetEnemyWave;
 class Tut_EnemySpawn;
 class Tut_TargetPlane;
 class Tut_BossReady;
+class Tut_SmallWingTurretBullet;
 
 /// The roles of a flight, each filled by one class of the family.
 struct MainFlight {
@@ -78,6 +80,8 @@ struct MainFlight {
     /// weapon parts talk to. Not the older self-contained `Boss`.
     using Boss = BossControllerOf<MainFlight>;
     using BossReady = mokiri::BossReady;  // the boss body's animation events
+    /// A boss turret's shot.
+    using BossShot = SmallWingTurretBullet;
 };
 
 struct TutorialFlight {
@@ -99,6 +103,7 @@ struct TutorialFlight {
     using Turret = Tut_TargetPlane;
     using Boss = BossControllerOf<TutorialFlight>;
     using BossReady = Tut_BossReady;
+    using BossShot = Tut_SmallWingTurretBullet;
 };
 
 }  // namespace mokiri

@@ -3,6 +3,7 @@
 // family template for both families (their explicit instantiations need all collaborators).
 #include "game/bosses/BossController.h"
 #include "game/bosses/BossReady.h"
+#include "game/bosses/parts/SmallWingTurretBullet.h"
 #include "game/combat/Bullet.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/EnemyBullet.h"
@@ -29,6 +30,7 @@
 #include "game/intro/Tut_PopUpHandler.h"
 #include "game/intro/Tut_SetEnemyWave.h"
 #include "game/intro/Tut_SideBullet.h"
+#include "game/intro/Tut_SmallWingTurretBullet.h"
 #include "game/intro/Tut_StarDestroyer.h"
 #include "game/intro/Tut_TargetPlane.h"
 #include "game/level/EnemySpawn.h"
