@@ -29,11 +29,34 @@ struct FixtureAccess : b2Fixture {
 
 }  // namespace
 
-// Box2D re-makes a fat box whose trailing side lags more than four margins behind the shape,
-// so a body that moves farther than that in a step gets a new box every step whatever it is
-// told, and a stretched box only finds it more pairs: such a move (a fast shot, a pooled shot
-// sent out, a piece laid ahead) is told as a jump, as SetTransform would.
-constexpr float kSteadyMove = 4.0f * b2_aabbExtension;
+// How far a body may move in a step and still count as moving on, not jumping: a fast shot
+// (70 units a second is 1.2 units a step) keeps a fat box stretched ahead of it; a pooled shot
+// sent out or a piece laid ahead is told as a jump, as SetTransform would, so that it does not
+// get a box stretched over the whole way.
+constexpr float kSteadyMove = 2.0f;
+// The broad phase is told twice the displacement, so the box reaches eight steps ahead (Box2D
+// stretches it four times what it is told) and is kept about eight steps: fewer re-insertions
+// and queries outweigh the few more pairs a longer box finds.
+constexpr float kLead = 2.0f;
+
+namespace {
+
+// Box2D re-makes a fat box whose trailing side lags more than four margins behind the shape
+// ("too big"), which a mover faster than a margin a step does after a step or two, however far
+// ahead the box reaches. A box that still holds the swept shape is kept here while its lag is
+// within what Box2D's own stretch for this displacement gives: a steady mover stays in one box
+// for about as many steps as its box reaches ahead, and a body that slows or stops gets a fresh, smaller box as before.
+bool KeepsItsBox(const b2AABB& tree, const b2AABB& swept, const b2Vec2& displacement) {
+    if (!tree.Contains(swept)) return false;
+    const b2Vec2 slack(b2_aabbMultiplier * b2Abs(displacement.x) + 5.0f * b2_aabbExtension,
+                       b2_aabbMultiplier * b2Abs(displacement.y) + 5.0f * b2_aabbExtension);
+    b2AABB loose;
+    loose.lowerBound = swept.lowerBound - slack;
+    loose.upperBound = swept.upperBound + slack;
+    return loose.Contains(tree);
+}
+
+}  // namespace
 
 void MoveBody(b2Body& body, b2BroadPhase& broadPhase, const b2Vec2& position, float angle) {
     b2Transform to;
@@ -57,7 +80,11 @@ void MoveBody(b2Body& body, b2BroadPhase& broadPhase, const b2Vec2& position, fl
             shape->ComputeAABB(&a, from, proxy.childIndex);
             shape->ComputeAABB(&b, to, proxy.childIndex);
             proxy.aabb.Combine(a, b);
-            broadPhase.MoveProxy(proxy.proxyId, proxy.aabb, b.GetCenter() - a.GetCenter());
+            const b2Vec2 displacement = kLead * (b.GetCenter() - a.GetCenter());
+            // Not moved in the tree, the proxy is not queried for pairs either: every pair its
+            // shape can make lies inside the box it keeps, and was found when the box was made.
+            if (KeepsItsBox(broadPhase.GetFatAABB(proxy.proxyId), proxy.aabb, displacement)) continue;
+            broadPhase.MoveProxy(proxy.proxyId, proxy.aabb, displacement);
         }
     }
 }

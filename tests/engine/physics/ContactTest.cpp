@@ -2,6 +2,11 @@
 // the world under them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+
 #include "PhysicsFixture.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
@@ -279,6 +284,79 @@ TEST(Contacts, FastBulletHitsThinTarget) {
             EXPECT_EQ(Journal(), (Lines{"Target.Enter(Bullet)", "Bullet.Enter(Target)", "Target.Exit(Bullet)",
                                         "Bullet.Exit(Target)"}));
         }
+}
+
+// Movers of every pace and turn touch a field of resting targets exactly at the steps where
+// their shapes overlap: the broad phase may keep a mover's box for several steps, but never
+// once the shape has left it, and a body that turns, slows, stops or jumps is boxed anew.
+TEST(Contacts, MoversTouchExactlyWhileTheyOverlapWhateverTheirPace) {
+    using Path = engine::Vec2 (*)(int step);
+    const struct {
+        const char* name;
+        Path at;
+    } paths[] = {
+        {"fast and straight",
+         [](int s) {
+             return engine::Vec2{-9 + 1.17f * s * 0.4f, -4 + 1.17f * s * 0.15f};
+         }},
+        {"slow",
+         [](int s) {
+             return engine::Vec2{-4 + 0.04f * s, 0.3f + 0.01f * s};
+         }},
+        {"back and forth",
+         [](int s) {
+             return engine::Vec2{4.5f * std::sin(s * 0.11f), 0.8f * std::cos(s * 0.05f)};
+         }},
+        {"in circles",
+         [](int s) {
+             return engine::Vec2{2.6f * std::cos(s * 0.3f), 2.6f * std::sin(s * 0.3f)};
+         }},
+        {"stop and go",
+         [](int s) {
+             return engine::Vec2{-5 + 1.5f * std::min(s % 40, 20) * 0.33f, (s / 40) * 0.9f - 3};
+         }},
+        {"jumps",
+         [](int s) {
+             return engine::Vec2{(s / 15 % 7) - 3.2f, (s / 15 % 5) * 1.3f - 2.9f + 0.02f * s};
+         }},
+        {"just under a jump",
+         [](int s) {
+             return engine::Vec2{(s % 2 ? 1.9f : 0.0f) + 0.1f * (s % 30) - 3, 0.1f};
+         }},
+    };
+    constexpr float kTarget = 0.3f, kMover = 0.25f, kMargin = 1e-3f;
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path.name);
+        PhysicsFixture f;
+        std::vector<engine::Vec2> targets;
+        for (int i = 0; i < 7; ++i)
+            for (int j = 0; j < 7; ++j) {
+                targets.push_back({i - 3.0f, j - 3.0f});
+                f.Circle("T" + std::to_string(targets.size() - 1), targets.back().x, targets.back().y, kTarget);
+            }
+        const engine::Vec2 start = path.at(0);
+        GameObject* mover = f.Circle("Mover", start.x, start.y, kMover);
+        std::set<std::string> touching;  // as the mover's callbacks tell it
+        int contacts = 0;
+        for (int step = 0; step < 300; ++step) {
+            const engine::Vec2 p = path.at(step);
+            f.MoveTo(mover, p.x, p.y);
+            Journal().clear();
+            f.Frames(1);
+            for (const std::string& line : Journal()) {
+                if (line.rfind("Mover.Enter(", 0) == 0) touching.insert(line.substr(12, line.size() - 13));
+                if (line.rfind("Mover.Exit(", 0) == 0) touching.erase(line.substr(11, line.size() - 12));
+            }
+            for (std::size_t t = 0; t < targets.size(); ++t) {
+                const float gap = engine::Distance(p, targets[t]) - (kTarget + kMover);
+                if (std::fabs(gap) < kMargin) continue;  // touching by a hair: either answer holds
+                const bool told = touching.count("T" + std::to_string(t)) > 0;
+                ASSERT_EQ(told, gap < 0) << "T" << t << " at step " << step << ", mover at " << p.x << ", " << p.y;
+            }
+            contacts += static_cast<int>(touching.size());
+        }
+        EXPECT_GT(contacts, 0) << "the path meets the targets";
+    }
 }
 
 namespace {
