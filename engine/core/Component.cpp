@@ -17,6 +17,27 @@ uint32_t detail::CastIndexOf(const std::type_info& type) {
     return it->second;
 }
 
+namespace {
+// By cast index: the visibility callbacks (kNoVisible, kNoInvisible) its class has none of.
+std::vector<uint8_t>& Unheard() {
+    static std::vector<uint8_t> flags;
+    return flags;
+}
+}  // namespace
+
+void Component::NoteUnheard(uint8_t callback) {
+    auto& flags = Unheard();
+    if (castIndex_ >= flags.size()) flags.resize(castIndex_ + 1, 0);
+    const uint8_t before = flags[castIndex_];
+    flags[castIndex_] |= callback;
+    if (before != flags[castIndex_] && flags[castIndex_] == (kNoVisible | kNoInvisible)) ++unheardClasses_;
+}
+
+bool Component::MayHearVisibility() const {
+    const auto& flags = Unheard();
+    return castIndex_ >= flags.size() || flags[castIndex_] != (kNoVisible | kNoInvisible);
+}
+
 const std::string& Component::TypeName() const {
     static const std::string kUnregistered = "(unregistered)";
     return type_ ? type_->name : kUnregistered;

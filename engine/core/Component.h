@@ -78,8 +78,12 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
-    virtual void OnBecameVisible() {}
-    virtual void OnBecameInvisible() {}
+    // The base versions do nothing and note so for the class: the visibility pass leaves out
+    // renderers whose objects' classes have neither of their own.
+    virtual void OnBecameVisible() { NoteUnheard(kNoVisible); }
+    virtual void OnBecameInvisible() { NoteUnheard(kNoInvisible); }
+    /// Another component was added to its object while the object is live.
+    virtual void OnComponentAdded(Component& /*added*/) {}
     /// A registered field was written from outside the component after it went live (an
     /// animation's string key): a component that caches what it derives from a field hears it.
     virtual void OnFieldWritten() {}
@@ -93,6 +97,13 @@ private:
     friend struct ComponentAccess;
     template <typename T>
     friend T* ComponentCast(Component* c);
+
+    static constexpr uint8_t kNoVisible = 1, kNoInvisible = 2;
+    void NoteUnheard(uint8_t callback);
+    /// False once its class was found to have neither visibility callback of its own.
+    bool MayHearVisibility() const;
+    /// Counts the classes found so.
+    static inline uint32_t unheardClasses_ = 0;
 
     GameObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
@@ -124,6 +135,9 @@ struct ComponentAccess {
     static void TriggerExit(Component& c, Collider& other) { c.OnTriggerExit(other); }
     static void BecameVisible(Component& c) { c.OnBecameVisible(); }
     static void BecameInvisible(Component& c) { c.OnBecameInvisible(); }
+    static bool MayHearVisibility(const Component& c) { return c.MayHearVisibility(); }
+    static uint32_t UnheardClasses() { return Component::unheardClasses_; }
+    static void ComponentAdded(Component& c, Component& added) { c.OnComponentAdded(added); }
     static void FieldWritten(Component& c) { c.OnFieldWritten(); }
     static void ApplicationPause(Component& c, bool paused) { c.OnApplicationPause(paused); }
     static void ApplicationQuit(Component& c) { c.OnApplicationQuit(); }

@@ -241,7 +241,10 @@ Component* GameObject::Adopt(std::unique_ptr<Component> c, const TypeInfo* type)
     raw->type_ = type;
     raw->castIndex_ = detail::CastIndexOf(typeid(*raw));
     components_.push_back(std::move(c));
-    if (live_) Engine::Current().ComponentAdded(*raw);
+    if (live_) {
+        for (std::size_t i = 0; i + 1 < components_.size(); ++i) ComponentAccess::ComponentAdded(*components_[i], *raw);
+        Engine::Current().ComponentAdded(*raw);
+    }
     return raw;
 }
 

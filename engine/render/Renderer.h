@@ -28,8 +28,9 @@ public:
     /// This renderer's own material instance.
     Material& GetMaterial() { return material_; }
     const Material& GetMaterial() const { return material_; }
-    /// Inside the view of at least one camera, as of the last visibility pass.
-    bool IsVisible() const { return visible_; }
+    /// Inside the view of at least one camera: as of the last visibility pass when its object
+    /// may hear the visibility callbacks, else worked out now (the pass leaves it out).
+    bool IsVisible() const;
 
     /// The world x-y area it covers now; false when it shows nothing (no sprite, no particle).
     virtual bool Bounds(Rect& out) const = 0;
@@ -44,15 +45,23 @@ public:
     uint64_t Sequence() const { return sequence_; }
     /// Enabled renderers on active objects.
     static const std::vector<Renderer*>& All();
+    /// Those of them whose objects may hear the visibility callbacks: the ones the visibility
+    /// pass checks. A renderer leaves once every component of its object was found to have
+    /// neither callback of its own, and comes back when a component that may is added.
+    static const std::vector<Renderer*>& Watched();
 
 protected:
     Renderer();
     void OnEnable() override;
     void OnDisable() override;
+    void OnComponentAdded(Component& added) override;
 
 private:
     friend class VisibilityTracker;
     void Unlist();
+    /// Some component of its object may hear the visibility callbacks.
+    bool Heard() const;
+    void Watch(bool watch);
 
     mutable std::string layerName_;
     mutable int layerId_ = -1;
@@ -60,7 +69,10 @@ private:
     Material material_;
     uint64_t sequence_;
     std::size_t listIndex_ = 0;
+    std::size_t watchIndex_ = 0;
+    uint64_t listedAt_ = 0;  // VisibilityTracker::Passes() when it was listed
     bool listed_ = false;
+    bool watched_ = false;
     bool visible_ = false;
 };
 

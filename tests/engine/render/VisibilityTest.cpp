@@ -1,6 +1,7 @@
 // OnBecameVisible / OnBecameInvisible: once per change, against every camera, headless.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -232,4 +233,94 @@ TEST(Visibility, MovingTheCameraOrItsMaskChangesWhatIsSeenWithTheBoundsKept) {
     f.Frames(1);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Tree visible", "Tree invisible", "Tree visible", "Tree invisible",
                                                  "Tree visible", "Tree invisible"}));
+}
+
+namespace {
+class InvisibleOnly : public engine::Component {
+protected:
+    void OnBecameInvisible() override { Calls().push_back(gameObject().Name() + " invisible"); }
+};
+
+engine::GameObject* Decor(const std::string& name, Vec3 at) {
+    auto* o = engine::GameObject::Create(name);
+    o->SetPosition(at);
+    auto* r = o->AddComponent<engine::SpriteRenderer>();
+    r->SetSprite("red");
+    r->size = {2, 2};
+    return o;
+}
+
+bool Watched(const engine::GameObject& o) {
+    const auto& w = engine::Renderer::Watched();
+    return std::find(w.begin(), w.end(), o.GetComponent<engine::Renderer>()) != w.end();
+}
+
+/// A renderer that nobody hears goes in and out of the view once, so the pass learns that a
+/// lone sprite renderer hears nothing.
+void LearnThatSpritesHearNothing(HeadlessFixture& f) {
+    auto* o = Decor("Learner", {0, 0, 0});
+    f.Frames(1);
+    o->SetPosition({0, 100, 0});
+    f.Frames(1);
+    engine::Destroy(o);
+    f.Frames(1);
+}
+}  // namespace
+
+// The pass checks only renderers whose objects may hear its callbacks; the others still answer
+// IsVisible, worked out when asked, and a class with one callback of its own keeps its renderer
+// in the pass.
+TEST(Visibility, RenderersNobodyHearsLeaveThePassAndStillAnswer) {
+    HeadlessFixture f;
+    auto* early = Decor("Early", {0, 100, 0});  // made before the pass knew
+    LearnThatSpritesHearNothing(f);
+    auto* late = Decor("Late", {0, 0, 0});
+    auto* enemy = f.Unit("Enemy", {0, 100, 0});
+    auto* bullet = Decor("Bullet", {0, 100, 0});
+    bullet->AddComponent<InvisibleOnly>();
+    f.Frames(1);
+    EXPECT_FALSE(Watched(*early));
+    EXPECT_FALSE(Watched(*late));
+    EXPECT_TRUE(Watched(*enemy));
+    for (int round = 0; round < 2; ++round)
+        for (float y : {0.0f, 100.0f}) {
+            for (auto* o : {early, late, enemy, bullet}) o->SetPosition({0, y, 0});
+            f.Frames(1);
+            for (auto* o : {early, late, enemy, bullet})
+                EXPECT_EQ(o->GetComponent<engine::Renderer>()->IsVisible(), y == 0) << o->Name() << " at " << y;
+        }
+    EXPECT_TRUE(Watched(*bullet));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Enemy visible", "Enemy invisible", "Bullet invisible",
+                                                 "Enemy visible", "Enemy invisible", "Bullet invisible"}));
+}
+
+// A listener added to a renderer the pass had left out hears the next change from where the
+// renderer is, as if the pass had always watched it.
+TEST(Visibility, AListenerAddedLaterHearsTheNextChange) {
+    const struct {
+        const char* when;
+        float at;
+        bool passBetween;  // a pass ran between making the renderer and adding the listener
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"added in view", 0, true, {"Decor invisible"}},
+        {"added out of view", 100, true, {"Decor visible", "Decor invisible"}},
+        {"added in view before any pass saw it", 0, false, {"Decor visible", "Decor invisible"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        HeadlessFixture f;
+        LearnThatSpritesHearNothing(f);
+        auto* decor = Decor("Decor", {0, c.at, 0});
+        if (c.passBetween) f.Frames(1);
+        EXPECT_FALSE(Watched(*decor));
+        decor->AddComponent<Watcher>();
+        EXPECT_TRUE(Watched(*decor));
+        f.Frames(1);
+        for (float y : {0.0f, 100.0f}) {
+            decor->SetPosition({0, y, 0});
+            f.Frames(1);
+        }
+        EXPECT_EQ(Calls(), c.calls);
+    }
 }
