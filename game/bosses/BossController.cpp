@@ -21,8 +21,8 @@ using engine::GameObject;
 using engine::NameKind;
 
 // The body's clips are content still to be made: the stand-in holders fly without them.
-const engine::Expected kDeathAnimation{NameKind::ClipName, "DeathAnimation", engine::kNotYet};
-const engine::Expected kPlaneMovementClip{NameKind::ClipName, kPlaneBoss.movementClip, engine::kNotYet};
+const engine::Expected kDeathAnimation{NameKind::ClipName, "DeathAnimation"};
+const engine::Expected kPlaneMovementClip{NameKind::ClipName, kPlaneBoss.movementClip};
 const engine::Expected kTankMovementClip{NameKind::ClipName, kTankBoss.movementClip, engine::kNotYet};
 constexpr std::string_view kHealthBar = "BossHealthBar";  // the boss HUD's filled image
 constexpr std::string_view kFireAway = "FireAway";

@@ -24,7 +24,7 @@ using engine::Vec3;
 using Kind = MainGunFireEvent::Kind;
 
 namespace {
-const engine::Expected kTrajectory{NameKind::ClipName, "MainGunBulletTrajectory_Animation", engine::kNotYet};
+const engine::Expected kTrajectory{NameKind::ClipName, "MainGunBulletTrajectory_Animation"};
 const engine::Expected kLaserLaunch{NameKind::ClipName, "LaserLaunch"};
 const engine::Expected kDeath{NameKind::ClipName, "Death"};
 const engine::ExpectedOperation<MainGunFireEvent> kSetDamage{"SetDamage"};

@@ -319,16 +319,17 @@ TEST(LevelGenerator, NextStageClosesTheCurtainAndCarriesTheFlightOver) {
 
 TEST(LevelGenerator, TheStandInBossComesDownAndItsLastWeakPointClearsTheStage) {
     LevelFixture f;
+    LevelGenerator::currentStage = 3;  // a tank stage: the tank still flies its stand-in
     f.BuildLevel(LandPool(8));
     GameObject* holder = f.level->currentBoss.Get();
     ASSERT_NE(holder, nullptr) << "the stage's boss holder is spawned at scene start";
     EXPECT_FALSE(holder->ActiveSelf());
-    EXPECT_EQ(f.level->currentBossAvailableTerrainType, -1) << "a plane boss takes any ground";
+    EXPECT_EQ(f.level->currentBossAvailableTerrainType, 0) << "a tank boss needs open land";
     f.level->CallBoss();
     f.Frames(4 * 60);
     auto* boss = holder->GetComponent<mokiri::StandInBoss>();
     ASSERT_TRUE(boss && boss->arrived);
-    EXPECT_NEAR(holder->Position().y, f.camera->gameObject().Position().y + 7, 0.01f) << "its place over the camera";
+    EXPECT_NEAR(holder->Position().y, f.camera->gameObject().Position().y + 3, 0.01f) << "its place over the camera";
     const auto points = holder->GetComponentsInChildren<mokiri::Enemy>(true);
     ASSERT_GE(points.size(), 2u);
     for (std::size_t i = 0; i + 1 < points.size(); ++i) points[i]->TakeDamage(1000000);
@@ -341,7 +342,7 @@ TEST(LevelGenerator, TheStandInBossComesDownAndItsLastWeakPointClearsTheStage) {
     f.Frames(2);
     EXPECT_TRUE(f.level->stageCleared);
     f.Frames(static_cast<int>((boss->nextStageDelay + 4.2f) * 60));
-    EXPECT_EQ(LevelGenerator::currentStage, 2) << "the next stage follows behind the curtain";
+    EXPECT_EQ(LevelGenerator::currentStage, 4) << "the next stage follows behind the curtain";
 }
 
 }  // namespace
