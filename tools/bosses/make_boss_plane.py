@@ -31,15 +31,18 @@ CONTENT = ROOT / "content"
 ART = "bosses/plane/"
 LAYER = "airEnemies"
 
-# Base part health per level (the controller adds 1300 − 20 × main-gun level, or more from stage 10),
-# so the fight lasts one to two minutes with the main gun the player usually has by then.
+# Base part health per level. The controller adds 1300 − 20 × main-gun level to each (more from
+# stage 10), so these are the share above that floor. They are sized for the main gun a player
+# has by each level's stage (stage 1: level 0, about 120 damage a second; stage 4: about 270;
+# stage 7: about 580), so that, shooting one part at a time, dodging and waiting out the waves'
+# delays, a fight lasts one to two minutes.
 HEALTH = {
-    1: dict(smallWingTurretHealth=1200, tailGunHealth=0, wingTurretSmallHealth=0, wingTurretLargeHealth=2000,
-            wingLaserGunSmallHealth=0, wingLaserGunLargeHealth=0, mainGunHealth=4000),
-    2: dict(smallWingTurretHealth=1800, tailGunHealth=2200, wingTurretSmallHealth=0, wingTurretLargeHealth=2600,
-            wingLaserGunSmallHealth=0, wingLaserGunLargeHealth=2600, mainGunHealth=6000),
-    3: dict(smallWingTurretHealth=2400, tailGunHealth=3000, wingTurretSmallHealth=2400, wingTurretLargeHealth=3200,
-            wingLaserGunSmallHealth=2600, wingLaserGunLargeHealth=3200, mainGunHealth=8000),
+    1: dict(smallWingTurretHealth=300, tailGunHealth=0, wingTurretSmallHealth=0, wingTurretLargeHealth=600,
+            wingLaserGunSmallHealth=0, wingLaserGunLargeHealth=0, mainGunHealth=1500),
+    2: dict(smallWingTurretHealth=600, tailGunHealth=900, wingTurretSmallHealth=0, wingTurretLargeHealth=1000,
+            wingLaserGunSmallHealth=0, wingLaserGunLargeHealth=1000, mainGunHealth=3000),
+    3: dict(smallWingTurretHealth=900, tailGunHealth=1200, wingTurretSmallHealth=800, wingTurretLargeHealth=1400,
+            wingLaserGunSmallHealth=1000, wingLaserGunLargeHealth=1400, mainGunHealth=5000),
 }
 SPEED = {1: 2.5, 2: 2.8, 3: 3.0}  # the scroll during the fight
 
