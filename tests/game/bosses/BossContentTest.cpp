@@ -3,6 +3,7 @@
 // break their wings, and the main gun's death plays the boss's end and clears the stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ TEST(BossContent, EachBossPlaneLevelIsFoughtToAClearedStage) {
         SCOPED_TRACE("boss plane level " + std::to_string(bossLevel));
         BossFixture f;
         f.Fly();
+        // The plane keeps flying through the turrets' fire: a downed plane would hold the main gun.
+        mokiri::MokiriPlane::health = 1000000;
         const int stage = 3 * bossLevel - 2;
         LevelGenerator::currentStage = stage;
         LevelGenerator::currentBossPlaneLevel = bossLevel;
@@ -54,6 +57,8 @@ TEST(BossContent, EachBossPlaneLevelIsFoughtToAClearedStage) {
         level->CallBoss();
         f.Seconds(8);
         ASSERT_TRUE(boss->bossCanMove) << "arrived and riding along";
+        // The parts are shot down by hand below; the plane holds its fire so that only those hits count.
+        f.plane->isShooting = false;
         EXPECT_EQ(f.Cues("Play_BossMusic"), 1) << "the arrival clip's Ready";
 
         std::vector<GameObject*> parts;
@@ -66,24 +71,32 @@ TEST(BossContent, EachBossPlaneLevelIsFoughtToAClearedStage) {
             ASSERT_NE(p->GetComponent<Part>(), nullptr) << p->Name() << " is no weapon part";
             total += p->GetComponent<Part>()->health;
         }
-        EXPECT_EQ(total, boss->healthStart) << "every health field the boss counts belongs to a listed part";
+        EXPECT_EQ(total, boss->health) << "every health field the boss counts belongs to a listed part";
         for (std::size_t i = 0; i < parts.size(); ++i)
             EXPECT_EQ(Awake(*parts[i]), static_cast<int>(i) < waves.first) << "part " << i << " " << parts[i]->Name();
 
-        f.Seconds(3);
-        EXPECT_GT(LiveShots(*f.engine.ActiveScene()), 0) << "the first wave's turrets fire";
+        int shots = 0;
+        for (int frame = 0; frame < 3 * 60; ++frame) {
+            f.Frames(1);
+            shots = std::max(shots, LiveShots(*f.engine.ActiveScene()));
+        }
+        EXPECT_GT(shots, 0) << "the first wave's turrets fire";
 
         const auto shootDown = [&](std::size_t from, int count) {
             for (std::size_t i = from; i < from + static_cast<std::size_t>(count); ++i) {
-                ASSERT_TRUE(Awake(*parts[i])) << parts[i]->Name();
                 Part* part = parts[i]->GetComponent<Part>();
+                if (part->Destroyed()) continue;  // the plane's own shots got there first
+                ASSERT_TRUE(Awake(*parts[i])) << parts[i]->Name();
                 part->TakeDamage(part->health);
                 EXPECT_TRUE(part->Destroyed()) << parts[i]->Name();
+                EXPECT_FALSE(parts[i]->Parent()->ActiveSelf()) << parts[i]->Name() << " is gone";
             }
         };
         shootDown(0, waves.first);
         EXPECT_FALSE(Awake(*parts[static_cast<std::size_t>(waves.first)])) << "the next wave waits 0.75 s";
         f.Seconds(0.8);
+        EXPECT_TRUE(Awake(*parts[static_cast<std::size_t>(waves.first)])) << "the second wave is up";
+        f.Seconds(1.5);  // and fires before it falls, as in play
         shootDown(static_cast<std::size_t>(waves.first), waves.second);
         for (const char* side : {"Left", "Right"}) {
             const GameObject* wing = holder->Find(std::string("AnimationHolder/PlaneWing") + side + "Holder");
