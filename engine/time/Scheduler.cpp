@@ -120,6 +120,11 @@ void Scheduler::RunDueRoutines(const Clock& clock) {
             continue;
         }
         Routine::Handle h = routines_[i].handle;
+        // A finished routine is never resumed again, however its entry was left.
+        if (h.promise().done) {
+            routines_[i].stopped = true;
+            continue;
+        }
         auto* leaf = h.promise().leaf;
         if (!Due(*leaf, clock)) continue;
         leaf->waitKind = WaitKind::None;
