@@ -41,7 +41,7 @@ void Scheduler::Invoke(Component& owner, std::string_view op, double delay, doub
 void Scheduler::CancelInvoke(const Component& owner, std::string_view op) {
     for (auto& e : invokes_)
         if (e.owner.Get() == &owner && (op.empty() || e.op == op)) e.cancelled = true;
-    if (!invokePass_) Compact();
+    Compact();
 }
 
 bool Scheduler::IsInvoking(const Component& owner, std::string_view op) const {
@@ -83,13 +83,13 @@ void Scheduler::Start(Component& owner, Routine routine, std::string_view name) 
     // A routine that starts routines grows the vector; find this entry by handle, not pointer.
     for (auto& e : routines_)
         if (e.handle == h && h.promise().done) e.stopped = true;
-    if (routinePass_ == 0) Compact();
+    Compact();
 }
 
 void Scheduler::Stop(const Component& owner, std::string_view name) {
     for (auto& e : routines_)
         if (!e.stopped && e.owner.Get() == &owner && (name.empty() || e.name == name)) e.stopped = true;
-    if (routinePass_ == 0) Compact();
+    Compact();
 }
 
 bool Scheduler::IsRunning(const Component& owner, std::string_view name) const {
@@ -120,11 +120,6 @@ void Scheduler::RunDueRoutines(const Clock& clock) {
             continue;
         }
         Routine::Handle h = routines_[i].handle;
-        // A finished routine is never resumed again, however its entry was left.
-        if (h.promise().done) {
-            routines_[i].stopped = true;
-            continue;
-        }
         auto* leaf = h.promise().leaf;
         if (!Due(*leaf, clock)) continue;
         leaf->waitKind = WaitKind::None;
@@ -138,7 +133,10 @@ void Scheduler::RunDueRoutines(const Clock& clock) {
 }
 
 void Scheduler::Compact() {
-    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
+    // The passes walk their vectors by index: a call or routine that stops, cancels or destroys
+    // something mid-pass only marks it, and the pass compacts when it is done.
+    if (!invokePass_) std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
+    if (routinePass_ > 0) return;
     // Destroying a frame runs destructors that may stop other routines; collect first.
     std::vector<Routine::Handle> dead;
     std::erase_if(routines_, [&](const RoutineEntry& e) {

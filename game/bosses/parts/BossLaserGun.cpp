@@ -107,18 +107,8 @@ void BossLaserGunOf<F>::TargetAndFire() {
 }
 
 template <class F>
-void BossLaserGunOf<F>::TakeDamage(int d) {
-    if (this->destroyed_) return;
-    if (this->TakeShare(d))
-        this->ShowHit();
-    else
-        this->Die();
-}
-
-template <class F>
 void BossLaserGunOf<F>::StopFiring() {
-    // A dead part's parent is hidden, but delayed calls outlive that: none may fire again.
-    this->CancelInvoke();
+    BossPartOf<F>::StopFiring();
     FireLaserEvent* event = laserEvent.Get();
     if (!event) return;
     event->dontInvertLaser = false;  // its own retraction must not play the clip again

@@ -38,7 +38,6 @@ public:
     void DisableLaser_JustInCase();
     void TurnOnPipeColliders();
     void TargetAndFire();
-    void TakeDamage(int damage) override;
 
     /// The wanted turn of a gun at `from` aiming at `to`, as the cannon may take it.
     static float CannonAngle(engine::Vec3 from, engine::Vec3 to);

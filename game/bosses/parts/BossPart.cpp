@@ -121,6 +121,15 @@ int* BossPartOf<F>::HealthSource() const {
 }
 
 template <class F>
+void BossPartOf<F>::TakeDamage(int d) {
+    if (destroyed_) return;
+    if (TakeShare(d))
+        ShowHit();
+    else
+        Die();
+}
+
+template <class F>
 bool BossPartOf<F>::TakeShare(int d) {
     Boss* b = boss.Get();
     // The boss loses only what the part still had; the part itself may drop below 0.

@@ -40,7 +40,9 @@ public:
     bool continuousDamage = false;  // a beam of the player is touching the part
     bool leftWing = false;          // configured on wing parts: the wing it counts down
 
-    virtual void TakeDamage(int damage) = 0;
+    /// Turrets and laser guns share the hit with the boss and die when their share is gone;
+    /// the main gun has rules of its own.
+    virtual void TakeDamage(int damage);
     void HideTurret() { ShowWhole(false); }
     void ShowTurret() { ShowWhole(true); }
     engine::Routine Hit();
@@ -73,8 +75,9 @@ protected:
     bool TakeShare(int damage);
     /// Turrets and laser guns: what a death shows and counts, the family's StopFiring among it.
     void Die();
-    /// The family's part of a death: its repeating fire cancelled, its beam retracted.
-    virtual void StopFiring() {}
+    /// The family's part of a death. A dead part's parent is hidden, but delayed calls outlive
+    /// that: none may fire again. Laser guns also retract their beam.
+    virtual void StopFiring() { this->CancelInvoke(); }
 
     bool destroyed_ = false;
 

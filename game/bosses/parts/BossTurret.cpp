@@ -88,21 +88,6 @@ void BossTurretOf<F>::FireBullet() {
     shot->FireBullet();
 }
 
-template <class F>
-void BossTurretOf<F>::TakeDamage(int d) {
-    if (this->destroyed_) return;
-    if (this->TakeShare(d))
-        this->ShowHit();
-    else
-        this->Die();
-}
-
-template <class F>
-void BossTurretOf<F>::StopFiring() {
-    // A dead part's parent is hidden, but delayed calls outlive that: none may fire again.
-    this->CancelInvoke();
-}
-
 template class BossTurretOf<MainFlight>;
 template class BossTurretOf<TutorialFlight>;
 

@@ -47,12 +47,10 @@ public:
     void ResetBurstCount();
     void FireBullet();
     void TargetAndFire();
-    void TakeDamage(int damage) override;
 
 protected:
     void Start() override;
     void Update() override { TargetAndFire(); }
-    void StopFiring() override;
 
 private:
     const parts::TurretMember* turret_;

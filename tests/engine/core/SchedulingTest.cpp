@@ -293,3 +293,65 @@ TEST(Scheduling, OffAndOnAgainWithinOneFrameStillEndsTheRoutines) {
         EXPECT_EQ(f.engine.scheduler.RoutineCount(), 0u);
     }
 }
+
+namespace {
+// Stops another component's routine and cancels its calls, as a boss does to the parts it ends.
+class Stopper : public engine::Component {
+public:
+    Timed* victim = nullptr;
+    void StopVictim() {
+        victim->StopRoutine("Forever");
+        victim->CancelInvoke("Ping");
+    }
+    engine::Routine StopVictimNextFrame() {
+        co_await engine::NextFrame();
+        StopVictim();
+    }
+};
+const engine::Register<Stopper> kStopper = engine::Register<Stopper>("Stopper").Op("StopVictim", &Stopper::StopVictim);
+}  // namespace
+
+// The passes walk their entries by index, so an entry stopped or cancelled mid-pass must not
+// shift the ones the pass has still to visit.
+TEST(Scheduling, RoutineThatStopsAnotherMidPassLeavesTheNextRoutineRunning) {
+    EngineFixture f;
+    auto* victim = GameObject::Create("victim")->AddComponent<Timed>();
+    auto* stopper = GameObject::Create("stopper")->AddComponent<Stopper>();
+    stopper->victim = victim;
+    int ticks = 0;
+    victim->StartRoutine("Forever");
+    victim->Invoke("Ping", 100.0);
+    stopper->StartRoutine(stopper->StopVictimNextFrame(), "stop");
+    victim->StartRoutine(
+        [](int* n) -> engine::Routine {
+            for (;;) {
+                ++*n;
+                co_await engine::NextFrame();
+            }
+        }(&ticks),
+        "after");
+    f.Frames(4);
+    EXPECT_EQ(victim->cleanups, 1);
+    EXPECT_FALSE(victim->IsInvoking("Ping"));
+    EXPECT_FALSE(stopper->IsRoutineRunning("stop"));
+    EXPECT_EQ(ticks, 5);  // its start and every frame after
+    EXPECT_EQ(f.engine.scheduler.RoutineCount(), 1u);
+}
+
+TEST(Scheduling, CallThatStopsARoutineMidPassLeavesTheNextCallsDue) {
+    EngineFixture f;
+    auto* early = GameObject::Create("early")->AddComponent<Timed>();
+    auto* victim = GameObject::Create("victim")->AddComponent<Timed>();
+    auto* stopper = GameObject::Create("stopper")->AddComponent<Stopper>();
+    auto* late = GameObject::Create("late")->AddComponent<Timed>();
+    stopper->victim = victim;
+    victim->StartRoutine("Forever");
+    early->Invoke("Ping", 0.5);
+    stopper->Invoke("StopVictim", 0.5);
+    late->Invoke("Ping", 0.5);
+    f.Frames(40);
+    EXPECT_EQ(victim->cleanups, 1);
+    EXPECT_EQ(early->pings, 1);
+    EXPECT_EQ(late->pings, 1);
+    EXPECT_EQ(late->firstPingFrame, early->firstPingFrame);
+}
