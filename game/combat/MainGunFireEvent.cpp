@@ -33,13 +33,13 @@ const engine::ExpectedRoutine<MainGunFireEvent> kDisableUnique{"DisableUnique"};
 
 /// The weapons a boss fight from the random-pick stage on draws from, by number 1 to 7.
 const std::array<engine::Expected, 7> kPickedWeapons = {{
-    {NameKind::Template, "BossWeapon/PlaneUniqueWeapon1_Waves", engine::kNotYet},
-    {NameKind::Template, "BossWeapon/PlaneUniqueWeapon2_Rockets", engine::kNotYet},
-    {NameKind::Template, "BossWeapon/PlaneUniqueWeapon3_FourLasers", engine::kNotYet},
-    {NameKind::Template, "BossWeapon/PlaneUniqueWeapon4_Tesla", engine::kNotYet},
-    {NameKind::Template, "BossWeapon/PlaneUniqueWeapon5_Bombs", engine::kNotYet},
-    {NameKind::Template, "BossWeapon/PlaneUniqueWeapon6_Blades", engine::kNotYet},
-    {NameKind::Template, "BossWeapon/PlaneUniqueWeapon7_FourLasersReversible", engine::kNotYet},
+    {NameKind::Template, "BossWeapon/PlaneUniqueWeapon1_Waves"},
+    {NameKind::Template, "BossWeapon/PlaneUniqueWeapon2_Rockets"},
+    {NameKind::Template, "BossWeapon/PlaneUniqueWeapon3_FourLasers"},
+    {NameKind::Template, "BossWeapon/PlaneUniqueWeapon4_Tesla"},
+    {NameKind::Template, "BossWeapon/PlaneUniqueWeapon5_Bombs"},
+    {NameKind::Template, "BossWeapon/PlaneUniqueWeapon6_Blades"},
+    {NameKind::Template, "BossWeapon/PlaneUniqueWeapon7_FourLasersReversible"},
 }};
 
 struct Word {
