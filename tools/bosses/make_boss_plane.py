@@ -45,6 +45,8 @@ HEALTH = {
             wingLaserGunSmallHealth=1000, wingLaserGunLargeHealth=1400, mainGunHealth=5000),
 }
 SPEED = {1: 2.5, 2: 2.8, 3: 3.0}  # the scroll during the fight
+# The main gun's unique weapon per level, kept inactive in the boss (level 1 fires only waves).
+UNIQUE = {1: "PlaneUniqueWeapon1_Waves", 2: "PlaneUniqueWeapon5_Bombs", 3: "PlaneUniqueWeapon7_FourLasersReversible"}
 
 
 def sprite(name, order, flip=False, enabled=True, layer=LAYER):
@@ -281,13 +283,13 @@ def tail_gun():
         laser_beam("Laser"), blast("TailGunBlast", (0, 0), 0.8)]), f"{holder}/TailGun"
 
 
-def main_gun():
+def main_gun(level):
     holder = "AnimationHolder/MainGunHolder"
     gun = f"{holder}/MainGun"
     return obj("MainGunHolder", (0, -1.0), children=[obj("MainGun", layer="EnemyPlane", components=[
         collider((2.2, 2.4)),
         {"type": "Animation", "clips": ["Boss/Plane/MainGunArrivingAnimation"], "playAutomatically": False},
-        {"type": "MainGunFireEvent", "mainGunWeapon": "MainGunVolley"},
+        {"type": "MainGunFireEvent", "mainGunWeapon": "MainGunVolley", "uniqueWeapon": UNIQUE[level]},
         {"type": "MainGun", "bossPlane": ".", "wholeParent": holder, "mainGunHit": f"{gun}/MainGunHit",
          "bodyNormal": f"{gun}/BodyNormal", "bodyDamaged": f"{gun}/BodyDamaged"},
     ], children=[
@@ -328,7 +330,7 @@ def boss(level):
     tl, tl_part = tail_wing("Left")
     tr, tr_part = tail_wing("Right")
     tg, tg_part = tail_gun()
-    mg, mg_part = main_gun()
+    mg, mg_part = main_gun(level)
     first = [tl_part, tr_part] + ([tg_part] if level >= 2 else [])
     parts = first + left_parts + right_parts + [mg_part]
     body = obj("AnimationHolder", components=[
@@ -349,7 +351,8 @@ def boss(level):
     controller.update(HEALTH[level])
     for n in (1, 2, 3):
         controller[f"TurretsLevel{n}"] = parts if n == level else []
-    root = {"name": f"BossPlaneHOLDER{level}", "components": [controller], "children": [body, volley()]}
+    unique = {"template": f"BossWeapon/{UNIQUE[level]}", "active": False}
+    root = {"name": f"BossPlaneHOLDER{level}", "components": [controller], "children": [body, volley(), unique]}
     return root
 
 

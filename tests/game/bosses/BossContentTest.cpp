@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/bosses/parts/BossPart.h"
 #include "game/bosses/parts/SmallWingTurretBullet.h"
+#include "game/combat/MainGunFireEvent.h"
 #include "game/level/LevelGenerator.h"
 
 namespace {
@@ -42,6 +43,7 @@ TEST(BossContent, EachBossPlaneLevelIsFoughtToAClearedStage) {
         LevelGenerator::currentStage = stage;
         LevelGenerator::currentBossPlaneLevel = bossLevel;
         LevelGenerator* level = LevelGenerator::Instance();
+        level->warpZone = "Stage/WarpZone";  // as every stage scene sets it
         level->SummoningBoss();
         GameObject* holder = level->currentBoss.Get();
         ASSERT_NE(holder, nullptr);
@@ -107,12 +109,19 @@ TEST(BossContent, EachBossPlaneLevelIsFoughtToAClearedStage) {
         GameObject* mainGun = parts.back();
         EXPECT_TRUE(Awake(*mainGun));
         EXPECT_EQ(boss->currentWave, 1);
+        const engine::Ref<GameObject> unique = mainGun->GetComponent<mokiri::MainGunFireEvent>()->gun;
+        ASSERT_TRUE(unique) << "the main gun's unique weapon is out";
+        EXPECT_TRUE(unique->ActiveInHierarchy());
         mainGun->GetComponent<Part>()->TakeDamage(mainGun->GetComponent<Part>()->health);
         EXPECT_TRUE(mainGun->Find("BodyDamaged")->ActiveSelf());
         f.Seconds(4);
         EXPECT_FALSE(holder->Find("AnimationHolder/PlaneBodyHolder")->ActiveSelf()) << "gone in its last blast";
+        EXPECT_FALSE(unique && unique->ActiveInHierarchy()) << "the gun's death cleared its weapon";
         f.Seconds(6.8);
         EXPECT_TRUE(level->stageCleared);
+        const GameObject* warp = f.camera->gameObject().Find("WarpZone");
+        ASSERT_NE(warp, nullptr) << "the warp zone opens over the view";
+        EXPECT_NEAR(warp->LocalScale().x, 1, 1e-3) << "open by now";
         f.Seconds(4.2);
         EXPECT_EQ(LevelGenerator::currentStage, stage + 1);
     }
