@@ -105,7 +105,8 @@ def level_generator(stage):
     for name, template in ((n, f"Terrain/{stage['biome']}/{t}") for n, t in bridges):
         children.append(piece(template, name, [x, 0, 0], {"minimumStage": 1000}))
         x += POOL_STEP
-    return {"name": "LevelGenerator", "components": [{"type": "LevelGenerator"}], "children": children}
+    return {"name": "LevelGenerator", "components": [{"type": "LevelGenerator", "warpZone": "Stage/WarpZone"}],
+            "children": children}
 
 
 # The pause card's buttons and what they call on the popups' canvas.
