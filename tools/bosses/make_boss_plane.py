@@ -303,21 +303,6 @@ def main_gun(level):
     ])]), gun
 
 
-def volley():
-    """The main gun's regular volley: three shells fanned out, flown by the trajectory clip."""
-    def shell(i):
-        return obj(f"Shell{i}", children=[obj("Bullet", layer="EnemyBullet", components=[
-            {"type": "EnemyDamage", "damage": 50},
-            {"type": "CircleCollider", "radius": 0.35},
-            {"type": "SpriteRenderer", "sprite": ART + "VolleyShot", "sortingLayer": "enemyShots", "sortingOrder": 1},
-        ])])
-
-    return obj("MainGunVolley", components=[
-        {"type": "Animation", "clips": ["Boss/Plane/MainGunBulletTrajectory_Animation"]},
-        {"type": "EnemyDeleteEvent"},
-    ], children=[shell(i) for i in (1, 2, 3)], active=False)
-
-
 def blasts():
     spots = [(-4.6, 0.4, 1.0), (3.4, 1.0, 0.9), (0.2, 3.2, 1.1), (6.8, 0.5, 0.8), (-1.0, -3.8, 1.0),
              (-7.0, 0.6, 0.9), (2.4, -5.0, 0.9), (0.0, -1.0, 1.3), (-2.6, 2.0, 1.1), (0, 0, 2.4)]
@@ -352,7 +337,8 @@ def boss(level):
     for n in (1, 2, 3):
         controller[f"TurretsLevel{n}"] = parts if n == level else []
     unique = {"template": f"BossWeapon/{UNIQUE[level]}", "active": False}
-    root = {"name": f"BossPlaneHOLDER{level}", "components": [controller], "children": [body, volley(), unique]}
+    volley = {"template": "BossWeapon/MainGunVolley", "active": False}
+    root = {"name": f"BossPlaneHOLDER{level}", "components": [controller], "children": [body, volley, unique]}
     return root
 
 
@@ -448,19 +434,6 @@ def clips():
             curve("position.y", [(0, 0.3), (0.6, 0.3), (0.95, -1.3)], "BodyNormal/Barrel"),
         ],
         "events": [{"t": 1.0, "op": "Fire"}],
-    }
-    out["MainGunBulletTrajectory_Animation"] = {
-        "comment": "The main gun's three shells fly down the screen, fanning out, and the volley removes itself.",
-        "length": 4.0,
-        "curves": [
-            curve("position.y", [(0, 0), (4.0, -44)], "Shell1"),
-            curve("position.y", [(0, 0), (4.0, -42)], "Shell2"),
-            curve("position.x", [(0, 0), (4.0, -9)], "Shell2"),
-            curve("position.y", [(0, 0), (4.0, -42)], "Shell3"),
-            curve("position.x", [(0, 0), (4.0, 9)], "Shell3"),
-            curve("rotation.z", [(0, 0), (4.0, 720)], "Shell1/Bullet"),
-        ],
-        "events": [{"t": 4.0, "op": "DeleteThisObject"}],
     }
     return out
 

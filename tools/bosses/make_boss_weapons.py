@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The boss main gun's seven unique weapons and the warp zone: templates, clips and sprites.
+"""The boss main gun's weapons (the regular volley and the seven unique weapons) and the warp zone:
+templates, clips and sprites.
 
     tools/bosses/make_boss_weapons.py            # writes the files
     tools/bosses/make_boss_weapons.py --check    # exits 1 when a committed file differs
@@ -109,6 +110,32 @@ def blinking(path, start, end, step, prop="active"):
 def up_towards(d):
     """The z turn that points an object's up axis along d."""
     return round(math.degrees(math.atan2(-d[0], d[1])), 2)
+
+
+# ---------------------------------------------------------------- the regular volley
+
+# Any boss keeps it inactive as its child "MainGunVolley" and names it as its main gun's
+# `mainGunWeapon`: each child's first child carries the damage the gun writes; the gun copies the
+# volley, turns it and plays its trajectory clip.
+def volley():
+    def shell(i):
+        return obj(f"Shell{i}", children=[obj("Bullet", layer="EnemyBullet", components=[
+            harm(50), {"type": "CircleCollider", "radius": 0.35}, sprite(ART + "VolleyShot", 1)])])
+
+    return obj("MainGunVolley", components=[animation("Volley/MainGunBulletTrajectory_Animation"),
+                                            {"type": "EnemyDeleteEvent"}], children=[shell(i) for i in (1, 2, 3)])
+
+
+def volley_clips():
+    return {"Volley/MainGunBulletTrajectory_Animation": clip(
+        "The main gun's three shells fly down the screen, fanning out, and the volley removes itself.", 4.0, [
+            curve("position.y", [(0, 0), (4.0, -44)], "Shell1"),
+            curve("position.y", [(0, 0), (4.0, -42)], "Shell2"),
+            curve("position.x", [(0, 0), (4.0, -9)], "Shell2"),
+            curve("position.y", [(0, 0), (4.0, -42)], "Shell3"),
+            curve("position.x", [(0, 0), (4.0, 9)], "Shell3"),
+            curve("rotation.z", [(0, 0), (4.0, 720)], "Shell1/Bullet"),
+        ], [(4.0, "DeleteThisObject")])}
 
 
 # ---------------------------------------------------------------- 1: waves
@@ -485,6 +512,7 @@ def text(doc):
 def files():
     blade_weapon, blades_gone = blades()
     templates = {
+        "MainGunVolley": volley(),
         "PlaneUniqueWeapon1_Waves": waves(),
         "PlaneUniqueWeapon2_Rockets": rockets(),
         "PlaneUniqueWeapon3_FourLasers": lasers(),
@@ -496,7 +524,7 @@ def files():
     out = {CONTENT / "resources" / "BossWeapon" / f"{name}.json": text(doc) for name, doc in templates.items()}
     out[CONTENT / "resources" / "Stage" / "WarpZone.json"] = text(warp_zone())
     clips = {}
-    for made in (waves_clips(), rockets_clips(), lasers_clips(), tesla_clips(), bombs_clips(),
+    for made in (volley_clips(), waves_clips(), rockets_clips(), lasers_clips(), tesla_clips(), bombs_clips(),
                  blades_clips(blades_gone), warp_clips()):
         clips.update(made)
     for name, c in clips.items():

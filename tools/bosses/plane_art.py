@@ -280,14 +280,6 @@ def main_gun_barrel():
     return c
 
 
-def volley_shot():
-    c = Canvas(1.0, 1.4, "The main gun's shell: a magenta fireball with a white core, nose down.")
-    flame = smooth(pts((0, 0.62), (0.3, 0.1), (0.36, -0.25), (0, -0.5), (-0.36, -0.25), (-0.3, 0.1)))
-    c.part(flame, MAGENTA, tone=None, width=5)
-    c.fill(ellipse(*p(0, -0.2), 0.2 * UNITS, 0.24 * UNITS), "#ffffff")
-    return c
-
-
 def smoke():
     c = Canvas(1.6, 1.6, "A puff of dark smoke over a burning engine.")
     puff = smooth(pts((-0.6, 0), (-0.3, 0.5), (0.2, 0.6), (0.6, 0.2), (0.5, -0.4), (0, -0.6), (-0.45, -0.4)))
@@ -319,7 +311,6 @@ def sprites():
         "MainGun": main_gun_body(False),
         "MainGunDamaged": main_gun_body(True),
         "MainGunBarrel": main_gun_barrel(),
-        "VolleyShot": volley_shot(),
         "Smoke": smoke(),
     }
 

@@ -24,6 +24,15 @@ RIVET = "#d9d2c0"
 BEAMS = {"Red": ("#ff2a3a", "#ff5a3a"), "Violet": ("#b02aff", "#d94aff")}
 
 
+def volley_shot():
+    """The main gun's regular shell, 1 x 1.4, nose down."""
+    c = Canvas(1.0, 1.4, "The main gun's shell: a magenta fireball with a white core, nose down.")
+    flame = smooth([(0, -62), (30, -10), (36, 25), (0, 50), (-36, 25), (-30, -10)])
+    c.part(flame, "#e0307a", tone=None, width=5)
+    c.fill(ellipse(0, 20, 20, 24), "#ffffff")
+    return c
+
+
 def wave_arc():
     """A crescent of force, convex towards +x, the way it travels; 1.2 x 2.6 units."""
     c = Canvas(1.2, 2.6, comment="Boss shock wave: a magenta crescent travelling towards +x (its bulge), "
@@ -137,7 +146,7 @@ def warp_spark():
 
 
 def files(folder):
-    sprites = {"WaveArc": wave_arc(), "LaserSight": laser_sight(), "TargetMark": target_mark(),
+    sprites = {"VolleyShot": volley_shot(), "WaveArc": wave_arc(), "LaserSight": laser_sight(), "TargetMark": target_mark(),
                "WarpSwirl": warp_swirl(), "WarpGlow": warp_glow(), "WarpSpark": warp_spark()}
     for colour in BEAMS:
         sprites["LaserBeam" + colour] = laser_beam(colour)
