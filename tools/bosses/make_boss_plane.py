@@ -49,8 +49,8 @@ SPEED = {1: 2.5, 2: 2.8, 3: 3.0}  # the scroll during the fight
 UNIQUE = {1: "PlaneUniqueWeapon1_Waves", 2: "PlaneUniqueWeapon5_Bombs", 3: "PlaneUniqueWeapon7_FourLasersReversible"}
 
 
-def sprite(name, order, flip=False, enabled=True, layer=LAYER):
-    r = {"type": "SpriteRenderer", "sprite": ART + name, "sortingLayer": layer, "sortingOrder": order}
+def sprite(name, order, flip=False, enabled=True, layer=LAYER, folder=ART):
+    r = {"type": "SpriteRenderer", "sprite": folder + name, "sortingLayer": layer, "sortingOrder": order}
     if flip:
         r["flipX"] = True
     if not enabled:
@@ -72,13 +72,14 @@ def obj(name, pos=None, components=None, children=None, active=True, **extra):
     return o
 
 
-def art(name, spr, order, pos=None, flip=False, enabled=True, active=True):
-    return obj(name, pos, [sprite(spr, order, flip, enabled)], active=active)
+def art(name, spr, order, pos=None, flip=False, enabled=True, active=True, **look):
+    """A sprite object; `look` is the layer and art folder of another boss (the bomber's by default)."""
+    return obj(name, pos, [sprite(spr, order, flip, enabled, **look)], active=active)
 
 
-def hit(name, spr, order, pos=None, flip=False):
+def hit(name, spr, order, pos=None, flip=False, **look):
     """A white flash over a piece: shown by the part for 0.1 s on each hit."""
-    return art(name, spr + "Hit", order + 20, pos, flip, enabled=False)
+    return art(name, spr + "Hit", order + 20, pos, flip, enabled=False, **look)
 
 
 def blast(name, pos, scale):
@@ -91,7 +92,7 @@ def collider(size):
 
 # ---------------------------------------------------------------- weapons
 
-def turret_parts(name, large, flip):
+def turret_parts(name, large, flip, layer=LAYER):
     """The turret's own objects: ring, turning barrel, hit flash and its shot pool."""
     base = "TurretBaseLarge" if large else "TurretBase"
     shot = obj("Shot", components=[
@@ -102,20 +103,20 @@ def turret_parts(name, large, flip):
          "sortingOrder": 0, "size": [0.5, 0.5]},
     ], layer="EnemyBullet")
     return [
-        art("Ring", base, -5, flip=flip),
-        obj("Gun", components=[sprite("TurretBarrelLarge" if large else "TurretBarrel", -4)]),
-        hit("TurretHit", base, -5),
+        art("Ring", base, -5, flip=flip, layer=layer),
+        obj("Gun", components=[sprite("TurretBarrelLarge" if large else "TurretBarrel", -4, layer=layer)]),
+        hit("TurretHit", base, -5, layer=layer),
         obj("BulletPool", children=[shot], active=False),
     ]
 
 
-def turret_part(kind, name, path, boss_field, large, flip, extra):
+def turret_part(kind, name, path, boss_field, large, flip, extra, layer=LAYER):
     size = (1.3, 1.3) if large else (1.1, 1.1)
     comp = {"type": kind, boss_field: ".", "wholeParent": path, "turretGun": f"{path}/{name}/Gun",
             "bulletPool": f"{path}/{name}/BulletPool"}
     comp.update(extra)
     return obj(path.rsplit("/", 1)[-1], children=[
-        obj(name, layer="EnemyPlane", components=[collider(size), comp], children=turret_parts(name, large, flip))])
+        obj(name, layer="EnemyPlane", components=[collider(size), comp], children=turret_parts(name, large, flip, layer))])
 
 
 def laser_beam(path):

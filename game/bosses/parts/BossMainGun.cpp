@@ -17,7 +17,7 @@ const engine::ExpectedOperation<MainGun> kFireUniqueWeapon{"FireUniqueWeapon"};
 const engine::ExpectedOperation<MainGun> kDestroyBoss{"DestroyBoss"};
 const engine::Expected kArrivalClips[] = {
     {engine::NameKind::ClipName, parts::kMainGun.arrivalClip},
-    {engine::NameKind::ClipName, parts::kShipMainGun.arrivalClip, engine::kNotYet},
+    {engine::NameKind::ClipName, parts::kShipMainGun.arrivalClip},
     {engine::NameKind::ClipName, parts::kTankMainGun.arrivalClip, engine::kNotYet},
 };
 }  // namespace
