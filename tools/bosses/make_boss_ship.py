@@ -57,6 +57,7 @@ SPEED = {1: 2.2, 2: 2.5, 3: 2.8}  # the scroll during the fight: a ship sails sl
 SEA = 2  # the open water the level generator lays under the ship
 # The main gun's unique weapon per level, kept inactive in the boss (level 1 fires only waves).
 UNIQUE = {1: "PlaneUniqueWeapon1_Waves", 2: "PlaneUniqueWeapon2_Rockets", 3: "PlaneUniqueWeapon3_FourLasers"}
+HOUSING = -12  # a laser housing lies under the wrecked hull (-11), so a level without that laser shows none on the wreck
 
 
 def ship(name, spr, order, pos=None, flip=False, enabled=True, active=True):
@@ -133,7 +134,7 @@ def stern_laser(level):
     holder = "AnimationHolder/ShipBodyHolder/MainLaser"
     door = f"{holder}/AnimationHolder"
     gun_base = f"{door}/LaserHolder/AnimationHolder"
-    normal = [ship("ColorBossShipEngine", "LaserEngine", -9)]
+    normal = [ship("ColorBossShipEngine", "LaserEngine", HOUSING)]
     part = None
     if level >= 2:
         gun = f"{gun_base}/Normal/BottomLaserGun"
@@ -166,7 +167,7 @@ def side_laser(side, level):
     s = SIDES[side]
     holder = f"AnimationHolder/ShipBodyHolder/Laser{side}Holder/AnimationHolder"
     wing = f"AnimationHolder/{side}WingHolder"
-    normal = [ship("ColorBossShipEngine", "LaserEngine", -9, flip=s < 0)]
+    normal = [ship("ColorBossShipEngine", "LaserEngine", HOUSING, flip=s < 0)]
     part = None
     if level >= 2:
         gun = f"{holder}/Normal/MiddleLaserGun"
