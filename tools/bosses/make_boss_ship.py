@@ -6,8 +6,8 @@
 
 One hull serves the three levels; a level only fits weapons to its sockets and sets the
 controller's numbers. The two sides are one description mirrored (the left one flips its
-sprites and negates x). The object helpers, turrets, laser beams, blasts and the main gun's
-volley are the bomber's (make_boss_plane.py).
+sprites and negates x). The object helpers, turrets, laser beams and blasts are the bomber's
+(make_boss_plane.py); the main gun's volley and unique weapons are every boss's (`BossWeapon/`).
 
 Weapons per level, in wave order (first wave, second wave, main gun last):
   1: both stern turrets | the sponson turret on each side | main gun
@@ -31,7 +31,7 @@ sys.path.insert(0, str(HERE.parent))
 import ship_art as A  # noqa: E402
 from generated import sync  # noqa: E402
 from make_boss_plane import (art, blast, collider, curve, hit, laser_beam, obj, sprite, text,  # noqa: E402
-                             turret_part, volley)
+                             turret_part)
 
 CONTENT = ROOT / "content"
 LAYER = "groundUnits"  # the ship sails on the sea, under the clouds and everything that flies
@@ -328,7 +328,8 @@ def boss(level):
     for n in (1, 2, 3):
         controller[f"TurretsLevel{n}"] = parts if n == level else []
     unique = {"template": f"BossWeapon/{UNIQUE[level]}", "active": False}
-    return {"name": f"BossShipHOLDER{level}", "components": [controller], "children": [body, volley(), unique]}
+    volley = {"template": "BossWeapon/MainGunVolley", "active": False}
+    return {"name": f"BossShipHOLDER{level}", "components": [controller], "children": [body, volley, unique]}
 
 
 # ---------------------------------------------------------------- clips

@@ -4,7 +4,7 @@ housings and the main gun, each intact and damaged where a part breaks it, with 
 flash of every piece a part flashes, and the wake it ploughs.
 
 Coordinates are world units with y up (bow up, the guns facing the player below). The turrets,
-laser pods and shells are the bomber's own sprites: one goblin yard builds both.
+laser pods and smoke are the bomber's own sprites: one goblin yard builds both.
 """
 
 import math
