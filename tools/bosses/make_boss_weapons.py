@@ -150,9 +150,9 @@ WAVE_REACH, WAVE_TIME = 46, 2.6
 def waves():
     children = [obj(f"Wave{k + 1}", rotation=a, children=[obj("Wave", (1.0, 0), [
         harm(110),
-        {"type": "BoxCollider", "size": [0.8, 2.2]},
+        {"type": "BoxCollider", "size": [0.8, 2.4]},
         sprite(ART + "WaveArc", 1),
-    ], layer="EnemyBullet", scale=[1, 0.6, 1])]) for k, a in enumerate(WAVE_ANGLES)]
+    ], layer="EnemyBullet", scale=[1, 0.45, 1])]) for k, a in enumerate(WAVE_ANGLES)]
     return obj("PlaneUniqueWeapon1_Waves", components=[animation("Waves/WavesSpread", auto=False),
                                                        {"type": "EnemyDeleteEvent"}], children=children)
 
@@ -162,7 +162,7 @@ def waves_clips():
     for k in range(len(WAVE_ANGLES)):
         path = f"Wave{k + 1}/Wave"
         curves += [curve("position.x", [(0, 1.0), (WAVE_TIME, WAVE_REACH)], path),
-                   curve("scale.y", [(0, 0.6), (0.35, 1.0), (WAVE_TIME, 1.35)], path, "smooth"),
+                   curve("scale.y", [(0, 0.45), (0.35, 0.65), (WAVE_TIME, 0.85)], path, "smooth"),
                    curve("SpriteRenderer.color.a", [(0, 0), (0.12, 1)], path)]
     return {"Waves/WavesSpread": clip(
         "Eight shock waves burst from the gun and run out along their children's +x, widening; then the "
@@ -175,8 +175,10 @@ def waves_clips():
 # child when it dies; the damage goes to AnimationHolder/Rocket. Each rocket shows its curve and
 # target for 1.2 s (DrawCurve's wait), then hops along it to the target and bursts there.
 # (start x, middle, end) per rocket, in launch order.
-ROCKETS = [(-0.5, (-7, -5), (-8, -17)), (0.5, (7, -5), (8, -18)), (-0.5, (-2, -9), (-3, -20)),
-           (0.5, (10, -7), (12, -14)), (-0.5, (-10, -6), (-13, -14)), (0.5, (3, -9), (3, -19))]
+# The targets lie a little above the plane's usual height: the view climbs some 3 units a second,
+# so a target has drifted 6 to 7 units down the screen by the time its rocket strikes.
+ROCKETS = [(-0.5, (-7, -2), (-7, -8)), (0.5, (7, -2), (8, -9)), (-0.5, (-2, -5), (-2, -11)),
+           (0.5, (10, -4), (11, -6)), (-0.5, (-10, -3), (-11, -6)), (0.5, (3, -5), (4, -10))]
 ROCKET_FLIGHT = 1.2 + 0.05 * 19  # DrawCurve: the wait, then 20 points 0.05 s apart
 
 
@@ -196,7 +198,7 @@ def rockets():
                      rotation=up_towards((mid[0] - sx, mid[1])))
         holder = obj("AnimationHolder", components=[
             {"type": "DrawCurve", "start": f"{name}/Start", "middle": f"{name}/Middle", "end": f"{name}/End",
-             "Raketa": f"{name}/AnimationHolder/Rocket", "color": "#ff3a5a", "width": 0.16},
+             "Raketa": f"{name}/AnimationHolder/Rocket", "color": "#ff2a6a", "width": 0.12},
             {"type": "LineRenderer", "sortingLayer": SHOTS, "sortingOrder": -2, "additive": True},
             animation("Rockets/RocketFlight", "Rockets/Death"),
         ], children=[rocket])
@@ -215,7 +217,7 @@ def rocket_line(keys):
 
 def rockets_clips():
     hit = ROCKET_FLIGHT + 0.05
-    flight = rocket_line([(0, 0), (0.15, 0.8), (0.45, 0.35), (0.75, 0.8), (1.05, 0.35), (1.2, 0.9), (hit - 0.1, 0.5),
+    flight = rocket_line([(0, 0), (0.15, 0.55), (0.45, 0.2), (0.75, 0.55), (1.05, 0.2), (1.2, 0.6), (hit - 0.1, 0.3),
                           (hit, 0)])
     flight += [
         curve("active", [(0, True), (hit + 0.5, False)], "Rocket"),
@@ -271,7 +273,7 @@ def lasers(colour="Red"):
             harm(10), {"type": "BoxCollider", "size": [0.55, 1]},
             sprite(ART + "LaserBeam" + colour, 2, (1.0, 1.0)),
         ], active=False, layer="EnemyBullet", tag="Laser", scale=[1, BEAM_LENGTH, 1])
-        sight = obj("Sight", (0, -BEAM_LENGTH / 2), [sprite(ART + "LaserSight", 1, (0.3, BEAM_LENGTH), "#ffffff00")])
+        sight = obj("Sight", (0, -BEAM_LENGTH / 2), [sprite(ART + "LaserSight", 1, (0.5, BEAM_LENGTH), "#ffffff00")])
         flare = obj("Flare", components=[sprite("enemies/air/LaserMuzzle", 3, (1.2, 1.2))], scale=0.3)
         holder = obj("LaserHolder", (0, -HUB_RADIUS), children=[
             obj("AnimationHolder", components=[animation("Lasers/LaserLaunch")], children=[beam, sight, flare])])
@@ -370,17 +372,19 @@ def tesla_clips():
 BOMB_DAMAGE = 120
 BOMBS = [(-8, -10), (8, -10), (-4, -16), (4, -16), (0, -22)]
 BOMB_LAND, BOMB_BURST = 0.9, 2.4
+BOMB_REACH = 2.8  # the burst's radius: its collider of radius 1 grown to 2.8
 
 
 def bombs():
     children = []
     for k, _ in enumerate(BOMBS):
-        shell = obj("Shell", components=[sprite("enemies/air/CountdownMine", 3, (1.8, 1.8))], children=[
-            obj("Light", (0, 0.43), [sprite("enemies/air/CountdownLight", 4, (0.5, 0.5))], active=False)])
+        shell = obj("Shell", components=[sprite("enemies/air/CountdownMine", 3, (2.4, 2.4))], children=[
+            obj("Light", (0, 0.57), [sprite("enemies/air/CountdownLight", 4, (0.6, 0.6))], active=False)])
+        reach = obj("Reach", components=[sprite("fx/ExplosionRing", 2, (2 * BOMB_REACH, 2 * BOMB_REACH), "#ff3a4a00")])
         blast = obj("Blast", components=[harm(BOMB_DAMAGE), {"type": "CircleCollider", "radius": 1.0},
                                          sprite("enemies/air/MineExplosion", 5, (2.0, 2.0))],
                     active=False, layer="EnemyBullet")
-        children.append(obj(f"Bomb{k + 1}", children=[shell, blast], scale=0.4))
+        children.append(obj(f"Bomb{k + 1}", children=[shell, reach, blast], scale=0.4))
     return obj("PlaneUniqueWeapon5_Bombs", components=[
         animation("Bombs/BombsDrop"), {"type": "EnemyDeleteEvent"}, {"type": "LogoGlow"},
     ], children=children)
@@ -400,8 +404,10 @@ def bombs_clips():
             curve("rotation.z", [(0, 0), (BOMB_LAND, spin)], f"{path}/Shell", "smooth"),
             blinking(f"{path}/Shell/Light", BOMB_LAND, burst, 0.2),
             curve("active", [(0, True), (burst, False)], f"{path}/Shell"),
+            curve("SpriteRenderer.color.a", [(0, 0), (BOMB_LAND, 0), (BOMB_LAND + 0.3, 0.7), (burst - 0.4, 0.4),
+                                             (burst - 0.2, 0.8), (burst, 0)], f"{path}/Reach"),
             curve("active", [(0, False), (burst, True), (burst + 0.5, False)], f"{path}/Blast"),
-            curve("scale", [(0, 0.4), (burst, 0.4), (burst + 0.2, 2.8)], f"{path}/Blast", "smooth"),
+            curve("scale", [(0, 0.4), (burst, 0.4), (burst + 0.2, BOMB_REACH)], f"{path}/Blast", "smooth"),
             curve("SpriteRenderer.color.a", [(0, 1), (burst + 0.2, 1), (burst + 0.5, 0)], f"{path}/Blast"),
         ]
     return {"Bombs/BombsDrop": clip(
@@ -425,6 +431,7 @@ def blades():
     for k in range(BLADES):
         blade = obj("EnemyBlades", components=[harm(90), {"type": "CircleCollider", "radius": 0.75},
                                                sprite("enemies/air/Blade", 3, (1.8, 1.8))],
+                    children=[obj("Glow", components=[sprite("enemies/air/LaserMuzzle", 2, (2.6, 2.6), "#ffffffd0")])],
                     layer="EnemyBullet", tag="Blades")
         children.append(obj(f"Blade{k + 1}", children=[obj("AnimationHolder", components=[
             animation("Blades/BladeFly")], children=[obj("BladeHolderRotation", children=[blade])])], active=False))
