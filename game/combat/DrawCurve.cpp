@@ -71,8 +71,12 @@ engine::Routine DrawCurve::Test() {
         if (engine::GameObject* rocket = Raketa.Get()) {
             rocket->SetPosition(ListaTacaka[i]);
             // Its up axis at the end point: the down-axis turn of the turrets, half a turn round.
+            // On the end point itself there is no way to point, and it keeps its last heading
+            // (an angle of nothing would swing it round in its last hop).
             const engine::Vec3 target = end ? end->Position() : ListaTacaka[i];
-            rocket->SetEulerAngles({0, 0, aim::DownAt(ListaTacaka[i], target) + 180});
+            const engine::Vec3 way = target - ListaTacaka[i];
+            if (way.x * way.x + way.y * way.y > kSamePoint * kSamePoint)
+                rocket->SetEulerAngles({0, 0, aim::DownAt(ListaTacaka[i], target) + 180});
         }
         co_await engine::Wait(kHop);
     }

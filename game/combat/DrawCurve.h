@@ -17,6 +17,7 @@ class DrawCurve : public engine::Component {
 public:
     static constexpr int kMaxPoints = 20;  // the size of the stored curve
     static constexpr double kLaunchDelay = 1.2, kHop = 0.05;
+    static constexpr float kSamePoint = 1e-3f;  // closer than this to the end, the rocket is there
 
     engine::Ref<engine::GameObject> start, middle, end;  // configured control points
     engine::Ref<engine::GameObject> Raketa;              // configured: the rocket

@@ -324,6 +324,12 @@ TEST(BossPartsAttacks, ARocketHopsAlongTheCurveToWhereTheEndIsFacingIt) {
     EXPECT_EQ(rocket->Position(), curve->ListaTacaka[7]);
     const engine::Vec3 toEnd = (curve->end->Position() - rocket->Position()).Normalized();
     EXPECT_NEAR(engine::Dot(rocket->Up(), toEnd), 1, 1e-4) << "its up axis at the end";
+
+    // On the end point it keeps the heading of its last hop rather than swinging round.
+    f.Frames(3 * 12);
+    ASSERT_EQ(rocket->Position(), curve->ListaTacaka[19]);
+    const engine::Vec3 lastHop = (curve->ListaTacaka[19] - curve->ListaTacaka[18]).Normalized();
+    EXPECT_GT(engine::Dot(rocket->Up(), lastHop), 0.99f);
 }
 
 }  // namespace
