@@ -20,10 +20,10 @@ namespace {
 using engine::GameObject;
 using engine::NameKind;
 
-// The body's clips are content still to be made: the stand-in holders fly without them.
+// The clips every boss body plays.
 const engine::Expected kDeathAnimation{NameKind::ClipName, "DeathAnimation"};
 const engine::Expected kPlaneMovementClip{NameKind::ClipName, kPlaneBoss.movementClip};
-const engine::Expected kTankMovementClip{NameKind::ClipName, kTankBoss.movementClip, engine::kNotYet};
+const engine::Expected kTankMovementClip{NameKind::ClipName, kTankBoss.movementClip};
 constexpr std::string_view kHealthBar = "BossHealthBar";  // the boss HUD's filled image
 constexpr std::string_view kFireAway = "FireAway";
 constexpr std::string_view kStopBossExplosion = "StopBossExplosion";

@@ -19,7 +19,7 @@ const engine::ExpectedOperation<TailGun> kFireLaser{"FireLaser"};
 const engine::ExpectedOperation<TailGun> kDisableLaserJustInCase{"DisableLaser_JustInCase"};
 const engine::ExpectedOperation<BottomLaserGun> kLaserArrival{"LaserArrival"};
 const engine::Expected kLaserLaunch{engine::NameKind::ClipName, "LaserLaunch"};
-const engine::Expected kMainCanonFire{engine::NameKind::ClipName, "MainCanonFire", engine::kNotYet};
+const engine::Expected kMainCanonFire{engine::NameKind::ClipName, "MainCanonFire"};
 
 GameObject* Ancestor(GameObject& o, int up) {
     GameObject* a = &o;

@@ -18,7 +18,7 @@ const engine::ExpectedOperation<MainGun> kDestroyBoss{"DestroyBoss"};
 const engine::Expected kArrivalClips[] = {
     {engine::NameKind::ClipName, parts::kMainGun.arrivalClip},
     {engine::NameKind::ClipName, parts::kShipMainGun.arrivalClip},
-    {engine::NameKind::ClipName, parts::kTankMainGun.arrivalClip, engine::kNotYet},
+    {engine::NameKind::ClipName, parts::kTankMainGun.arrivalClip},
 };
 }  // namespace
 

@@ -8,7 +8,6 @@
 #include "../flight/FlightFixture.h"
 #include "engine/anim/Animation.h"
 #include "engine/ui/Text.h"
-#include "game/bosses/StandInBoss.h"
 #include "game/combat/Enemy.h"
 #include "game/flight/PrefKeys.h"
 #include "game/flight/ProfileCodec.h"
@@ -315,34 +314,6 @@ TEST(LevelGenerator, NextStageClosesTheCurtainAndCarriesTheFlightOver) {
     EXPECT_FALSE(MoveBg::hasBridge);
     EXPECT_TRUE(LevelGenerator::levelsMade);
     EXPECT_EQ(LevelGenerator::levels.size(), 5u);
-}
-
-TEST(LevelGenerator, TheStandInBossComesDownAndItsLastWeakPointClearsTheStage) {
-    LevelFixture f;
-    LevelGenerator::currentStage = 3;  // a tank stage: the tank still flies its stand-in
-    f.BuildLevel(LandPool(8));
-    GameObject* holder = f.level->currentBoss.Get();
-    ASSERT_NE(holder, nullptr) << "the stage's boss holder is spawned at scene start";
-    EXPECT_FALSE(holder->ActiveSelf());
-    EXPECT_EQ(f.level->currentBossAvailableTerrainType, 0) << "a tank boss needs open land";
-    f.level->CallBoss();
-    f.Frames(4 * 60);
-    auto* boss = holder->GetComponent<mokiri::StandInBoss>();
-    ASSERT_TRUE(boss && boss->arrived);
-    EXPECT_NEAR(holder->Position().y, f.camera->gameObject().Position().y + 3, 0.01f) << "its place over the camera";
-    const auto points = holder->GetComponentsInChildren<mokiri::Enemy>(true);
-    ASSERT_GE(points.size(), 2u);
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) points[i]->TakeDamage(1000000);
-    f.Frames(2);
-    EXPECT_FALSE(f.level->stageCleared) << "one weak point still stands";
-    points.back()->TakeDamage(points.back()->health);
-    f.Frames(2);
-    EXPECT_FALSE(f.level->stageCleared) << "a hit of exactly its health leaves it standing";
-    points.back()->TakeDamage(1);
-    f.Frames(2);
-    EXPECT_TRUE(f.level->stageCleared);
-    f.Frames(static_cast<int>((boss->nextStageDelay + 4.2f) * 60));
-    EXPECT_EQ(LevelGenerator::currentStage, 4) << "the next stage follows behind the curtain";
 }
 
 }  // namespace
