@@ -15,7 +15,6 @@
 #include "engine/reflect/Register.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/flight/MokiriPlane.h"
 #include "game/flight/PrefKeys.h"
 #include "game/flight/ProfileCodec.h"
 #include "game/level/LevelGenerator.h"
@@ -23,6 +22,8 @@
 #include "game/meta/Menu.h"
 #include "game/meta/PopUpHandler.h"
 #include "game/meta/SceneLoading.h"
+#include "game/meta/Shop.h"
+#include "game/meta/ShopNotificationClass.h"
 #include "game/services/AdsManager.h"
 #include "game/services/SoundManager.h"
 
@@ -36,8 +37,8 @@ const engine::Expected kTutorialLevel{engine::NameKind::Scene, "TutorialLevel", 
 const engine::Expected kMapScene{engine::NameKind::Scene, "MapScene", engine::kNotYet};
 const engine::Expected kLogoArriving{engine::NameKind::State, "MokiriCommanderLogoArriving"};
 const engine::Expected kOpenState{engine::NameKind::State, "Open"};
-// The shop and the free-stars panel answer these; until they exist the messages go unheard.
-const engine::Expected kHideExplanationPopUp{engine::NameKind::Operation, "HideExplanationPopUp", engine::kNotYet};
+const engine::ExpectedOperation<Shop> kHideExplanationPopUp{"HideExplanationPopUp"};
+// The free-stars panel answers this once the adverts come; until then the message goes unheard.
 const engine::Expected kResetWatchVideoObjects{engine::NameKind::Operation, "ResetWatchVideoObjects", engine::kNotYet};
 const engine::ExpectedOperation<MenuManager> kSecurityCheck{"SecurityCheckSlowTimeScreen"};
 const engine::ExpectedOperation<MenuManager> kSenseiExplane{"SenseiExplane"};
@@ -113,9 +114,8 @@ void ShowNumber(GameObject* holder, int value) {
     if (auto* text = holder ? holder->GetComponent<engine::Text>() : nullptr) text->SetText(std::to_string(value));
 }
 
-// The shop's count of upgrades the player can afford now; the shop brings it, and until then
-// there is nothing to count.
-int PurchasesAvailable() { return 0; }
+// The shop's count of upgrades the player can afford now, made when the shop was created.
+int PurchasesAvailable() { return ShopNotificationClass::numberNotification; }
 
 void PlayLogoArrival() {
     GameObject* holder = engine::FindObject("MokiriCommanderLogoHolder");
@@ -194,7 +194,7 @@ void MenuManager::ShowMenu(Menu* menu) {
         GameObject& panel = menu->gameObject();
         if (name == kShopMenu) {
             engine::Log("MenuManager: default condition - Shop Menu");
-            ShowNumber(panel.Find(kShopStarsText), MokiriPlane::stars);
+            ShowNumber(panel.Find(kShopStarsText), Shop::stars);
             engine::Prefs* prefs = engine::Prefs::HasCurrent() ? &engine::Prefs::Current() : nullptr;
             if (prefs && prefs->GetInt(keys::kTutorialCompleted) == kTutorialJustCompleted) {
                 prefs->SetInt(keys::kTutorialCompleted, kShopHintShown);
@@ -203,7 +203,7 @@ void MenuManager::ShowMenu(Menu* menu) {
             }
         } else if (name == kFreeCoinsMenu) {
             engine::Log("MenuManager: default condition - FreeCoinsMenu");
-            ShowNumber(panel.Find(kFreeCoinsStarsText), MokiriPlane::stars);
+            ShowNumber(panel.Find(kFreeCoinsStarsText), Shop::stars);
             panel.SendMessage(kResetWatchVideoObjects.Str());
         } else {
             engine::Log("MenuManager: default condition - nothing to do");
