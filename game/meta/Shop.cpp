@@ -500,7 +500,8 @@ void Shop::ShowroomLook(Upgrade upgrade) {
 
 void Shop::ShowroomBought(Upgrade upgrade, int level) {
     if (!ChangesShowroom(upgrade, level)) return;
-    if (GameObject* particles = gameObject().FindDeep(Named("", upgrade, "Particles")))
+    // The bursts play in the world over the canvas, so they are found in the scene.
+    if (GameObject* particles = engine::FindObject(Named("", upgrade, "Particles")))
         if (auto* emitter = particles->GetComponent<engine::ParticleSystem>()) emitter->Play();
     ShowroomLook(upgrade);
 }

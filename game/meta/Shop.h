@@ -17,7 +17,8 @@
 /// "ReferenceImageExplanationArmor" ... "ReferenceImageExplanationBlades". The showroom: "MokiriPlane"
 /// (children 0-2 the armor looks "MokiriPlaneArmorLvl1" to "...Lvl3"), the gun pictures "MainGun",
 /// "WingGun", "SideGun", the reference pictures "GunLvl1Reference" to "GunLvl3Reference", and the
-/// particle effects "ArmorParticles", "MainGunParticles", "WingGunParticles", "SideGunParticles".
+/// particle effects "ArmorParticles", "MainGunParticles", "WingGunParticles", "SideGunParticles"
+/// (anywhere in the scene: they play in the world, over the canvas).
 /// The header "HeaderShop/AnimationHolder" has an animator with the state "HangarNoStars".
 #include <array>
 #include <string>

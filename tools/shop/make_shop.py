@@ -55,14 +55,15 @@ def row(index, name, title, icon):
         picture("RowPlate", "shop/RowPlate", size=(ROW_W, ROW_H)),
         picture("UpgradeNameHolder", "shop/NamePlate", (-358, 0), (140, 140), children=[
             picture("Icon", icon, size=(108, 108), extra=()),
+            # Health never explains itself, so it is never new.
             obj("NewMarker", [rect((-26, 60), (100, 58)), {"type": "Image", "sprite": "shop/NewBadge",
                                                            "raycastTarget": False}], [
-                label("NewText", "NEW", 30, box=(100, 50), color="#b0302c", outline=0)]),
+                label("NewText", "NEW", 30, box=(100, 50), color="#b0302c", outline=0)], active=index > 0),
         ]),
         obj("HeaderAndScaleHolder", [rect((28, 0), (560, 150))], [
             label("UpgradeName", title, 44, (-30, 36), (500, 60), align="middleLeft", outline=3),
-            picture("PriceStar", "pickups/Star", (150, 36), (46, 46)),
-            label("Price", "0", 42, (232, 36), (120, 60), CREAM, "middleRight", 3),
+            picture("PriceStar", "pickups/Star", (128, 36), (46, 46)),
+            label("Price", "0", 42, (223, 36), (130, 60), CREAM, "middleLeft", 3),
             obj("State", [rect((0, -32), (560, 50)), {"type": "Image", "sprite": "shop/PipTrack",
                                                       "raycastTarget": False}], pips),
         ]),
@@ -72,12 +73,25 @@ def row(index, name, title, icon):
 
 
 def particles(name, pos, colour):
-    return {"name": name, "layer": "UI", "position": list(pos), "components": [
+    return {"name": name, "position": list(pos), "components": [
         {"type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.35, "emissionRate": 90,
          "startLifetime": 0.7, "startSpeed": 7, "startSize": 0.9, "startColor": colour,
          "colorOverLifeStart": "#ffffffff", "colorOverLifeEnd": "#ffffff00", "endSizeScale": 0.3,
          "shape": "circle", "shapeRadius": 1.2, "maxParticles": 60, "sprite": "stage/Sparkle",
          "sortingLayer": "popups", "sortingOrder": 5}]}
+
+
+def showroom_particles():
+    """The showroom's bursts live in the world, over the canvas: a canvas unit is 1/48 of a world unit
+    (the main camera shows 40 units over the canvas's 1920), so each sits over its bay or the plane."""
+    def at(x, y):
+        return (round(x / 48, 2), round(y / 48, 2), -1)
+    return {"name": "ShowroomParticles", "children": [
+        particles("ArmorParticles", at(0, 508), "#bfe8ff"),
+        particles("MainGunParticles", at(-400, 546), "#ffe27a"),
+        particles("WingGunParticles", at(400, 656), "#ffe27a"),
+        particles("SideGunParticles", at(400, 426), "#ffe27a"),
+    ]}
 
 
 def gun_bay(name, title, pos, sprite, active=True):
@@ -108,7 +122,8 @@ def header(prefix, title, stars_text):
         obj("AnimationHolder", [full()] + ([{"type": "Animator", "controller": "Shop/HeaderShop",
                                              "updateMode": "unscaled"}] if prefix == "Shop" else []), [
             picture("Plate", "shop/HeaderPlate", (0, 0), (1080, 190)),
-            label("Title", title, 76, (-40, 14), (520, 100), CREAM, outline=5),
+            label("Title", title, 76 if len(title) < 8 else 62, (-40 if len(title) < 8 else -70, 14), (520, 100),
+                  CREAM, outline=5),
             star_counter("StarsNumber", stars_text, (350, 14)),
         ]),
         button("BackButton", "ui/ButtonHome", (-458, 14), (130, 130), []),
@@ -152,11 +167,13 @@ def hint():
             obj("BlackBackground", [full(), {"type": "Image", "sprite": "", "color": "#0a0f1ca0"},
                                     {"type": "Button", "onClick": [click(".", "DisableObject",
                                                                          argument="BlackBackground")]}], [
-                obj("HintCard", [rect((0, 120), (900, 300)), {"type": "Image", "sprite": "shop/OfferCard",
+                obj("HintCard", [rect((0, 120), (841, 622)), {"type": "Image", "sprite": "ui/PopupCardSmall",
                                                               "raycastTarget": False}], [
-                    obj("HintText", [rect((0, 0), (780, 220)), text(
-                        "Welcome to the hangar, commander!\nSpend your stars here: every level makes the plane "
-                        "stronger. Tap an upgrade to learn what it does.", 38, "#2b1e2f", "middleCenter", 0, True)]),
+                    label("HintTitle", "THE HANGAR", 54, (0, 207), (560, 80), outline=4),
+                    obj("HintText", [rect((0, 10), (680, 280)), text(
+                        "Spend your stars here: every level makes the plane stronger. Tap an upgrade to learn "
+                        "what it does.", 38, "#2b1e2f", "middleCenter", 0, True)]),
+                    label("HintTap", "Tap to start", 32, (0, -180), (500, 44), "#6a5a70", outline=0),
                 ]),
             ], active=False),
         ]),
@@ -181,16 +198,9 @@ def shop_menu():
             obj("Handle", [rect((0, 0), (34, 200)), {"type": "Image", "sprite": "shop/ScrollHandle"}])]),
         button("ScrollDownButton", "shop/ArrowDown", (0, -470), (100, 100), [click(".", "ScrollDown")]),
     ])
-    effects = obj("ShowroomParticles", [rect((0, 488), (1080, 560))], [
-        particles("ArmorParticles", (0, 0.4, -1), "#bfe8ff"),
-        particles("MainGunParticles", (-8.3, 0.8, -1), "#ffe27a"),
-        particles("WingGunParticles", (8.3, 3.1, -1), "#ffe27a"),
-        particles("SideGunParticles", (8.3, -1.7, -1), "#ffe27a"),
-    ])
     root = panel("ShopMenu", [
         picture("Backdrop", "shop/Hangar", size=(1080, 1920), raycast=True),
         showroom(),
-        effects,
         listing,
         column,
         header("Shop", "HANGAR", "StarsNumberShopText"),
@@ -207,7 +217,7 @@ def offer(name, y, icon, title, reward, action, children=()):
         label(f"{name}Text", title, 44, (0, 50), (440, 70), "#2b1e2f", outline=0),
         picture("Star", "pickups/Star", (-60, -40), (60, 60)),
         label("StarsValue", reward, 54, (40, -40), (160, 70), "#e39a1e", "middleLeft", 0),
-        button(f"{name}Button", "ui/ButtonGo", (290, -10), (260, 80), [],
+        button(f"{name}Button", "ui/ButtonGo", (262, -10), (240, 74), [],
                [label("Label", action, 40, (0, 2), (240, 70), outline=3)]),
         *children,
     ])
@@ -224,7 +234,7 @@ def free_coins_menu():
         offer("FollowQuorvane", -300, "shop/ShopButton", "Visit our maker", "500", "VISIT"),
     ])])])
     return panel("FreeCoinsMenu", [
-        obj("Dim", [full(), {"type": "Image", "sprite": "", "color": "#0d1a33c0"}]),
+        obj("Dim", [full(), {"type": "Image", "sprite": "", "color": "#0d1a33e0"}]),
         cards,
         header("FreeCoins", "FREE STARS", "StarsNumberFreeCoinsText"),
         label("Note", "Stars you earn here go straight to the hangar.", 34, (0, -640), (900, 80), CREAM, outline=3),
@@ -250,7 +260,7 @@ def dump(o):
 
 def outputs():
     files = {MENUS / "ShopMenu.json": dump(shop_menu()), MENUS / "FreeCoinsMenu.json": dump(free_coins_menu()),
-             MENUS / "ExitGame.json": dump(exit_game())}
+             MENUS / "ExitGame.json": dump(exit_game()), MENUS / "ShopParticles.json": dump(showroom_particles())}
     for name, text_ in shop_art.outputs().items():
         files[SPRITES / f"{name}.svg"] = text_
     return files

@@ -54,6 +54,7 @@ struct Hangar : metatest::MetaFixture {
             if (profile->flags) prefs->SetString(mokiri::keys::kUpgradesStatesInfo, profile->flags);
         }
         canvas = Add("Canvas");
+        engine::Spawn("Menus/ShopParticles");
         panel = engine::Spawn("Menus/ShopMenu", canvas);
         shop = panel ? panel->GetComponent<Shop>() : nullptr;
         Frames(1);
@@ -131,9 +132,7 @@ TEST(Shop, AFreshProfileStartsEmptyGreyAndIsWrittenAtOnce) {
         EXPECT_EQ(f.PlateTint(row.objectName), engine::Color::White());
         EXPECT_EQ(f.PipsShown(row.objectName), 0);
         EXPECT_TRUE(f.BuyButton(row.objectName)->IsInteractable());
-        if (row.shopIndex > 0) {
-            EXPECT_TRUE(f.Marked(row.shopIndex));
-        }
+        EXPECT_EQ(f.Marked(row.shopIndex), row.shopIndex > 0) << "health, never explained, is never new";
     }
     EXPECT_EQ(f.Text(f.Named("StarsNumberShopText")), "0");
     EXPECT_EQ(f.Cues("Play_MenuMusic"), 1);
@@ -322,7 +321,7 @@ TEST(Shop, TheShowroomShowsALevelTheSameWhetherJustBoughtOrLoaded) {
         for (std::size_t i = 0; i < kGuns; ++i) bought[i][0] = look(f, guns[i]);
         for (std::size_t level = 1; level < kLevels; ++level)
             for (std::size_t i = 0; i < kGuns; ++i) {
-                auto* emitter = f.Named(guns[i].particles)->GetComponent<engine::ParticleSystem>();
+                auto* emitter = engine::FindObject(guns[i].particles)->GetComponent<engine::ParticleSystem>();
                 emitter->Stop();
                 f.shop->Buy(guns[i].upgrade);
                 bought[i][level] = look(f, guns[i]);
