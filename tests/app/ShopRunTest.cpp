@@ -1,5 +1,6 @@
 // The hangar through the executable: a player with stars opens it from the main menu, buys three
-// upgrades (two through their explanation popups) and leaves; the store holds the new profile.
+// upgrades (two through their explanation popups), flies stage 1 with them and comes back; the
+// store holds the new profile.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -15,7 +16,7 @@ using testing_app::ReadFile;
 using testing_app::RunMokiri;
 using testing_app::TestDir;
 
-TEST(ShopRun, ThreeUpgradesBoughtFromTheMainMenuAreStored) {
+TEST(ShopRun, ThreeUpgradesBoughtFromTheMainMenuAreStoredAndFlown) {
     const auto dir = TestDir();
     const auto dump = dir / "dump.json";
     {
@@ -29,11 +30,17 @@ TEST(ShopRun, ThreeUpgradesBoughtFromTheMainMenuAreStored) {
         ASSERT_TRUE(prefs->Save());
     }
     const auto r = RunMokiri({"--headless", "--seed", "3", "--scene", "MainScene", "--input",
-                              MOKIRI_SOURCE_DIR "/tests/scripts/shop-three-upgrades.input", "--frames", "300",
+                              MOKIRI_SOURCE_DIR "/tests/scripts/shop-three-upgrades.input", "--frames", "800",
                               "--data-dir", (dir / "data").string(), "--dump", dump.string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto d = nlohmann::json::parse(ReadFile(dump));
-    EXPECT_EQ(d["statics"]["MenuManager"]["popupType"].get<int>(), 1) << "back on the main menu";
+    EXPECT_EQ(d["scene"]["name"].get<std::string>(), "MainScene") << "back from the flight";
+    EXPECT_EQ(d["statics"]["MenuManager"]["popupType"].get<int>(), 1);
+    const auto& flown = d["statics"]["MokiriPlane"];
+    for (const char* level : {"healthLvl", "armorLvl", "mainGunLvl"})
+        EXPECT_EQ(flown[level].get<int>(), 1) << level << ": the flight read the bought levels";
+    EXPECT_EQ(flown["wingGunLvl"].get<int>(), 0);
+    EXPECT_EQ(d["statics"]["Shop"]["stars"].get<int>(), 400) << "the hangar read the store again";
 
     // What the store holds, read again from its file.
     auto prefs = engine::Prefs::Open(dir / "data" / "prefs.db");
