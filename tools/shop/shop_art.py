@@ -27,11 +27,17 @@ def bands(gid, top, base, shade, split=(0.15, 0.8)):
             f'<stop offset="{b}" stop-color="{shade}"/><stop offset="1" stop-color="{shade}"/></linearGradient>\n')
 
 
+CANVAS = 48  # canvas units per world unit
+SCALE = 100 / CANVAS  # the sprites' convention: 100 viewBox units and 64 pixels per world unit
+
+
 def svg(w, h, comment, defs, body):
-    """A sprite of w x h canvas units (the viewBox is in canvas units, centred)."""
-    head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{round(w)}" height="{round(h)}" '
-            f'viewBox="{n(-w / 2)} {n(-h / 2)} {n(w)} {n(h)}">\n')
-    return head + f"  <!-- {comment} Shown at {n(w)} x {n(h)} canvas units. -->\n  <defs>\n{defs}  </defs>\n{body}</svg>\n"
+    """A sprite drawn in canvas units (w x h, centred), scaled to the sprites' viewBox convention."""
+    vw, vh = w * SCALE, h * SCALE
+    head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{round(w * 64 / CANVAS)}" '
+            f'height="{round(h * 64 / CANVAS)}" viewBox="{n(-vw / 2)} {n(-vh / 2)} {n(vw)} {n(vh)}">\n')
+    return (head + f"  <!-- {comment} Shown at {n(w)} x {n(h)} canvas units. -->\n  <defs>\n{defs}  </defs>\n"
+            f'  <g transform="scale({SCALE:.6f})">\n{body}  </g>\n</svg>\n')
 
 
 def rivets(points, r=7):
