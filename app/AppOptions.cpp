@@ -7,6 +7,8 @@
 #include <ostream>
 #include <type_traits>
 
+#include "engine/platform/Clock.h"
+
 namespace app {
 
 namespace {
@@ -48,7 +50,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     CLI::App cli{"Mokiri Plane: a vertical-scrolling shoot-'em-up.", "mokiri"};
     cli.set_version_flag("--version", std::string("mokiri ") + MOKIRI_VERSION);
 
-    std::string dataDir, seed, scene, frames, input, record, dump, content, screenshot, window;
+    std::string dataDir, seed, scene, frames, input, record, dump, content, screenshot, window, clock;
     std::vector<std::string> sets;
     auto* optDataDir = cli.add_option("--data-dir", dataDir,
                                       "where the preferences live (default: $XDG_DATA_HOME/mokiri, else "
@@ -65,6 +67,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     auto* optShot = cli.add_option("--screenshot", screenshot, "save the last frame as PNG");
     auto* optWindow = cli.add_option("--window", window, "window size WxH (default: fits the screen)");
     cli.add_flag("--fullscreen", o.fullscreen, "full-screen window");
+    auto* optClock = cli.add_option("--clock", clock,
+                                    "the local date and time the run starts at, YYYY-MM-DDTHH:MM[:SS]; it runs on "
+                                    "from there (default: the computer's clock)");
     cli.add_option("--set", sets, "set a class-wide field before the first scene loads: Class.field=VALUE (repeatable)")
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
@@ -105,6 +110,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                           "expected WIDTHxHEIGHT, each from " + std::to_string(kWindowSideMin) + " to " +
                               std::to_string(kWindowSideMax));
         o.window = window;
+    }
+    if (optClock->count()) {
+        if (!engine::SetClock::ParseMoment(clock))
+            return refuse("--clock", clock, "expected a local date and time YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS");
+        o.clock = clock;
     }
     for (const std::string& s : sets) {
         std::optional<StaticSetting> setting = ParseStaticSetting(s);

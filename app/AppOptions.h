@@ -38,7 +38,8 @@ struct AppOptions {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::string> window;  // already checked by ParseWindowSize
     bool fullscreen = false;
-    std::vector<StaticSetting> sets;  // in command-line order
+    std::vector<StaticSetting> sets;   // in command-line order
+    std::optional<std::string> clock;  // --clock: the local moment the run starts at, already checked
 };
 
 struct ParsedCommandLine {

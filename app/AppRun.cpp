@@ -164,6 +164,7 @@ int RunApp(const AppOptions& options, std::ostream& out, std::ostream& err, Fron
     CurrentPrefs currentPrefs(*prefs);
     DesktopPlatformOptions platformOptions;
     if (const char* url = std::getenv(kConnectivityUrlVariable); url && *url) platformOptions.connectivityUrl = url;
+    if (options.clock) platformOptions.clockStart = engine::SetClock::ParseMoment(*options.clock);
     DesktopPlatform platform(platformOptions);
     engine::ScopedPlatform currentPlatform(platform);
     engine::ContentLibrary content(FindContentRoot(options.content));

@@ -8,6 +8,9 @@
 namespace app {
 
 std::optional<std::string> FirstPlayableScene(const std::vector<std::string>& buildList) {
+    if (buildList.empty()) return std::nullopt;
+    if (buildList.front() != kEngineDemoScene) return buildList.front();
+    if (std::find(buildList.begin(), buildList.end(), kMainMenuScene) != buildList.end()) return kMainMenuScene;
     for (const std::string& name : buildList)
         if (name != kEngineDemoScene) return name;
     return std::nullopt;

@@ -14,9 +14,13 @@ namespace app {
 /// The engine's demo scene: in the build list, but not part of the game (`--scene Demo`).
 inline constexpr const char* kEngineDemoScene = "Demo";
 
-/// The scene `mokiri` opens without `--scene` (nor a recording that names one): the first
-/// playable scene of the build list, that is the first one that is not the engine's demo. What
-/// the game opens with is therefore decided by content/build.json alone.
+/// The main menu: the game opens there while the build has no splash screen of its own.
+inline constexpr const char* kMainMenuScene = "MainScene";
+
+/// The scene `mokiri` opens without `--scene` (nor a recording that names one): the scene at
+/// position 0 of the build list, unless that is the engine's demo; then the main menu when the
+/// build lists it, else the first scene that is not the demo. What the game opens with is
+/// therefore decided by content/build.json alone.
 std::optional<std::string> FirstPlayableScene(const std::vector<std::string>& buildList);
 
 /// Loads `name` (empty: FirstPlayableScene) as the run's first scene. False with `error` when

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/time/Time.h"
 
 namespace app {
 
@@ -19,10 +20,14 @@ engine::LocalDateTime LocalTimeOf(long long t) {
 }
 
 DesktopPlatform::DesktopPlatform(DesktopPlatformOptions options)
-    : opener_(std::move(options.browserProgram)),
+    : clock_(options.clockStart ? std::optional<engine::SetClock>(*options.clockStart) : std::nullopt),
+      opener_(std::move(options.browserProgram)),
       connectivity_(std::move(options.connectivityUrl), options.connectivityTimeoutMs) {}
 
-engine::LocalDateTime DesktopPlatform::LocalNow() { return LocalTimeOf(static_cast<long long>(std::time(nullptr))); }
+engine::LocalDateTime DesktopPlatform::LocalNow() {
+    if (clock_) return clock_->At(engine::Engine::HasCurrent() ? engine::Time::RealNow() : 0);
+    return LocalTimeOf(static_cast<long long>(std::time(nullptr)));
+}
 
 bool DesktopPlatform::OpenUrl(std::string_view url) { return opener_.Open(url); }
 

@@ -2,10 +2,12 @@
 // The desktop stand-ins for the phone services: the C library's local time, xdg-open for web
 // addresses, the engine's quit, SDL's screen saver switch, no installed packages and a libcurl
 // connectivity check.
+#include <optional>
 #include <string>
 
 #include "app/platform/ConnectivityCheck.h"
 #include "app/platform/UrlOpener.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Platform.h"
 
 namespace app {
@@ -14,6 +16,9 @@ struct DesktopPlatformOptions {
     std::string connectivityUrl = ConnectivityCheck::kDefaultUrl;
     long connectivityTimeoutMs = ConnectivityCheck::kDefaultTimeoutMs;
     std::string browserProgram = "xdg-open";
+    /// Set: the local clock starts at this moment with the run and runs on with its frames (so a
+    /// headless run and its replay meet the same moments); unset: the computer's own clock.
+    std::optional<engine::LocalDateTime> clockStart;
 };
 
 class DesktopPlatform : public engine::Platform {
@@ -34,6 +39,7 @@ public:
     bool ScreenKeptAwake() const { return keepAwake_; }
 
 private:
+    std::optional<engine::SetClock> clock_;
     UrlOpener opener_;
     ConnectivityCheck connectivity_;
     bool keepAwake_ = false;

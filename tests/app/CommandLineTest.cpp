@@ -14,7 +14,7 @@ TEST(CommandLine, HelpListsEveryFlagAndVersionNamesTheRelease) {
     EXPECT_EQ(help.exitCode, 0);
     for (const char* flag :
          {"--help", "--version", "--data-dir", "--seed", "--scene", "--frames", "--headless", "--input", "--record",
-          "--dump", "--validate", "--screenshot", "--window", "--fullscreen", "--content", "--set"})
+          "--dump", "--validate", "--screenshot", "--window", "--fullscreen", "--content", "--set", "--clock"})
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
     EXPECT_EQ(help.out.find("not available"), std::string::npos) << help.out;  // every flag works
     ProcessResult version = RunMokiri({"--version"});
@@ -45,6 +45,8 @@ TEST(CommandLine, EachErrorIsOneLineAndANonZeroExit) {
         {{"--window", "huge"}, "mokiri: --window huge: expected WIDTHxHEIGHT, each from 90 to 8192"},
         {{"--window", "540x10"}, "mokiri: --window 540x10: expected WIDTHxHEIGHT"},
         {{"--set", "MokiriPlane.mainGunLvl"}, "mokiri: --set MokiriPlane.mainGunLvl: expected Class.field=VALUE"},
+        {{"--clock", "tomorrow"}, "mokiri: --clock tomorrow: expected a local date and time YYYY-MM-DDTHH:MM"},
+        {{"--clock", "2026-02-30T10:00"}, "mokiri: --clock 2026-02-30T10:00: expected a local date and time"},
         {{"--headless", "--data-dir", data, "--set", "Nobody.level=1"},
          "mokiri: --set Nobody.level=1: no class 'Nobody' with class-wide fields (there are: "},
         {{"--headless", "--data-dir", data, "--set", "MokiriPlane.nothing=1"},
@@ -114,7 +116,7 @@ TEST(CommandLine, WhatCannotBeWrittenAtTheEndFailsTheRun) {
     }
 }
 
-TEST(CommandLine, WithoutSceneTheGameStartsAtTheFirstPlayableSceneOfTheBuild) {
+TEST(CommandLine, WithoutSceneTheGameStartsAtTheBuildsFirstSceneOrItsMainMenu) {
     struct Case {
         std::vector<std::string> build;
         std::optional<std::string> first;
@@ -122,7 +124,10 @@ TEST(CommandLine, WithoutSceneTheGameStartsAtTheFirstPlayableSceneOfTheBuild) {
     const Case cases[] = {
         {{"Demo", "Woods"}, "Woods"},     // the engine's demo is not the game
         {{"Splash", "Woods"}, "Splash"},  // a splash screen at position 0 opens the game
-        {{"Woods", "Demo", "Main"}, "Woods"}, {{"Demo"}, std::nullopt}, {{}, std::nullopt},
+        {{"Woods", "Demo", "MainScene"}, "Woods"},
+        {{"Demo", "Woods", "MainScene"}, "MainScene"},  // no splash yet: the main menu
+        {{"Demo"}, std::nullopt},
+        {{}, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(app::FirstPlayableScene(c.build), c.first) << c.build.size();
 
@@ -132,8 +137,8 @@ TEST(CommandLine, WithoutSceneTheGameStartsAtTheFirstPlayableSceneOfTheBuild) {
         {"--headless", "--frames", "1", "--data-dir", (dir / "data").string(), "--dump", dump.string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto j = nlohmann::json::parse(ReadFile(dump));
-    EXPECT_EQ(j["scene"]["name"], "Woods");
-    EXPECT_EQ(j["scene"]["index"], 1);
+    EXPECT_EQ(j["scene"]["name"], "MainScene");
+    EXPECT_EQ(j["scene"]["index"], 8);
 }
 
 TEST(CommandLine, SetReachesAMomentOfALaterStage) {
