@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/flight/FlightFamilies.h"
 #include "game/flight/ProfileCodec.h"
+#include "game/level/StageBag.h"
 #include "game/services/SoundManager.h"
 
 namespace mokiri {
@@ -342,20 +343,7 @@ void LevelGeneratorOf<F>::DestroyTerrains() {
 
 template <class F>
 int LevelGeneratorOf<F>::DrawNextStagePosition(int currentPosition) {
-    if (!levelsMade) {
-        levelsMade = true;
-        minimalLevel = 2;
-        levels.clear();
-        for (int p = minimalLevel; p <= kLastStagePosition; ++p) levels.push_back(p);
-    } else if (levels.empty()) {
-        minimalLevel = 1;
-        for (int p = minimalLevel; p <= kLastStagePosition; ++p)
-            if (p != currentPosition) levels.push_back(p);
-    }
-    const int i = engine::Random::Game().Range(0, static_cast<int>(levels.size()));
-    const int position = levels[static_cast<std::size_t>(i)];
-    levels.erase(levels.begin() + i);
-    return position;
+    return StageBag{levels, levelsMade, minimalLevel}.Draw(currentPosition);
 }
 
 template <class F>

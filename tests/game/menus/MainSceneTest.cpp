@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/meta/Menu.h"
 #include "game/meta/MenuManager.h"
@@ -38,8 +39,13 @@ TEST(MainScene, StartsOnItsMainMenuWithTheTitleArrivingAndTheSwitchesShowingTheS
         EXPECT_NE(engine::FindObject(name)->GetComponent<engine::Image>(), nullptr) << name;
     EXPECT_NE(engine::FindPath("LoadingHolder/AnimationHolder"), nullptr);
 
-    // The play button closes the curtain and leaves for the first stage.
+    // The play button opens the checkpoint menu, whose stage 1 closes the curtain and leaves for
+    // the first stage.
     engine::FindObject("PlayButton")->GetComponent<engine::Button>()->Click();
+    f.Frames(30);
+    EXPECT_EQ(engine::FindPath("Canvas/CheckpointHolder/AnimationHolder")->GetComponent<engine::CanvasGroup>()->alpha,
+              1);
+    engine::FindObject("Checkpoint1")->GetComponent<engine::Button>()->Click();
     f.Frames(130);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Woods");
 }
