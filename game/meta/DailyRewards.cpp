@@ -106,7 +106,7 @@ void DailyRewards::Start() {
     if (!moneyText)
         if (GameObject* counter = engine::FindObject(kCounterName))
             if (auto* text = counter->GetComponent<engine::Text>()) moneyText.Reset(text);
-    if (engine::Text* text = moneyText.Get()) text->SetText(std::to_string(Shop::stars));
+    ShowStars();
 
     const engine::LocalDateTime today = engine::Platform::Current().LocalNow();
     enterDay = today.day;
@@ -141,6 +141,15 @@ void DailyRewards::Start() {
         if (auto* animation = tile->GetComponent<engine::Animation>()) animation->Play();
     prefs->SetInt(keys::kLevelReward, LevelReward);
     prefs->Save();
+}
+
+void DailyRewards::ShowStars() {
+    shownStars_ = Shop::stars;
+    if (engine::Text* text = moneyText.Get()) text->SetText(std::to_string(Shop::stars));
+}
+
+void DailyRewards::Update() {
+    if (shownStars_ != Shop::stars && !IsRoutineRunning(kMoneyCounter.Str())) ShowStars();
 }
 
 void DailyRewards::PlayPanel(std::string_view clip) {
@@ -222,7 +231,7 @@ void DailyRewards::HideAfterSixtDay() {
 
 engine::Routine DailyRewards::moneyCounter(int kolicina) {
     co_await CountStars(moneyText, kolicina, Shop::stars);
-    if (engine::Text* text = moneyText.Get()) text->SetText(std::to_string(Shop::stars));
+    ShowStars();
     co_await engine::Wait(kDepartAfterCountSeconds);
     if (Shop* shop = Shop::Instance()) ShopNotificationClass::numberNotification = shop->ShopNotification();
     ShowText(engine::FindObject("AvailablePurchases"), std::to_string(ShopNotificationClass::numberNotification));

@@ -60,11 +60,17 @@ public:
 
 protected:
     void Start() override;
+    /// Keeps the main menu's counter on the stars the hangar or a paid start changed, except
+    /// while it counts a reward up.
+    void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
 private:
     void StoreLeaveTime();
+    void ShowStars();
+
+    int shownStars_ = -1;
     void PlayPanel(std::string_view clip);
 };
 

@@ -164,6 +164,20 @@ TEST(DailyRewards, DaySixGivesStarsWithoutWeaponsAndOneUnitMoreEachTimeWithThem)
     }
 }
 
+// The main menu's counter follows what the hangar spends, but not while a reward counts up.
+TEST(DailyRewards, TheMainMenuCounterFollowsTheStarsExceptWhileCounting) {
+    Reward f("2026-12-22 10:00:00", "2026-12-23 10:00:00", 1, 1000);
+    EXPECT_EQ(f.TextOf("StarsNumberText"), "1000");
+    Shop::stars = 800;  // an upgrade bought
+    f.Frames(1);
+    EXPECT_EQ(f.TextOf("StarsNumberText"), "800");
+    f.Collect();  // day 2: 200
+    f.Frames(6);
+    EXPECT_EQ(f.TextOf("StarsNumberText"), "840");
+    f.Frames(60);
+    EXPECT_EQ(f.TextOf("StarsNumberText"), "1000");
+}
+
 TEST(DailyRewards, LeavingTheMenusRecordsTheTime) {
     Reward f("", "2026-12-23 10:00:00");
     f.device.Advance(3600);
