@@ -230,7 +230,8 @@ void DailyRewards::HideAfterSixtDay() {
 }
 
 engine::Routine DailyRewards::moneyCounter(int kolicina) {
-    co_await CountStars(moneyText, kolicina, Shop::stars);
+    counter_.text = moneyText;
+    co_await counter_.Count(kolicina, Shop::stars);
     ShowStars();
     co_await engine::Wait(kDepartAfterCountSeconds);
     if (Shop* shop = Shop::Instance()) ShopNotificationClass::numberNotification = shop->ShopNotification();

@@ -18,6 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
+#include "game/meta/StarCounter.h"
 
 namespace engine {
 class Text;
@@ -71,6 +72,7 @@ private:
     void ShowStars();
 
     int shownStars_ = -1;
+    StarCounter counter_;
     void PlayPanel(std::string_view clip);
 };
 

@@ -138,16 +138,15 @@ void PlayButton::CountEnded(engine::Text* counter) {
     PlayClip(FindByPath(kCurtain), kLoadingArrival.Str());
 }
 
-engine::Routine PlayButton::LoadDrawnStageScene(int& minimalLevel) {
+int PlayButton::DrawStageScene(int& bagMinimalLevel) {
     if (engine::Prefs* prefs = CurrentPrefs()) {
         RecordLeaveTime(*prefs);
         prefs->Save();
     }
     PlayCue(Cue::Play_DoorClosing);
-    const int position = StageBag{levels, levelsMade, minimalLevel}.Draw(engine::SceneManager::ActiveSceneIndex());
+    const int position = StageBag{levels, levelsMade, bagMinimalLevel}.Draw(engine::SceneManager::ActiveSceneIndex());
     PlayCue(Cue::Stop_MenuMusic);
-    co_await engine::Wait(kCurtainSeconds);
-    LoadSceneCaught(position, LoadMode::Now);
+    return position;
 }
 
 void PlayButton::DisableButtonsOf(GameObject* list) {
@@ -329,11 +328,16 @@ void PlayButton::ContinueFromStage(int startingStage) {
 
 engine::Routine PlayButton::moneyCounter(int kolicina) {
     // The price is already taken: the count starts from the stars before it.
-    co_await CountStars(moneyText, kolicina, Shop::stars - kolicina);
+    counter_.text = moneyText;
+    co_await counter_.Count(kolicina, Shop::stars - kolicina);
     CountEnded(moneyText.Get());
     StartRoutine(StarFromStage(), kStarFromStage.Str());
 }
 
-engine::Routine PlayButton::StarFromStage() { co_await LoadDrawnStageScene(minimalLevel); }
+engine::Routine PlayButton::StarFromStage() {
+    const int position = DrawStageScene(minimalLevel);
+    co_await engine::Wait(kCurtainSeconds);
+    LoadSceneCaught(position, LoadMode::Now);
+}
 
 }  // namespace mokiri

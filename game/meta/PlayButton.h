@@ -15,6 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 #include "game/meta/FlightReset.h"
+#include "game/meta/StarCounter.h"
 
 namespace engine {
 class GameObject;
@@ -76,8 +77,9 @@ public:
     static bool PayForStart(int stage, int& plays);
     /// The end of a paid count: the counter shows the stars, they are saved, the curtain closes.
     static void CountEnded(engine::Text* counter);
-    /// Records the time, draws a stage scene from the bag and loads it 2 s later.
-    static engine::Routine LoadDrawnStageScene(int& minimalLevel);
+    /// Records the time, closes the doors and draws a stage scene from the bag (to be loaded 2 s
+    /// later); returns its build position.
+    static int DrawStageScene(int& bagMinimalLevel);
     /// Every button of the list stops taking presses.
     static void DisableButtonsOf(engine::GameObject* list);
 
@@ -85,6 +87,8 @@ protected:
     void Start() override;
 
 private:
+    StarCounter counter_;
+
     engine::GameObject* List() const;
     void Unlock(engine::GameObject* button, int price);
     void SpawnStageButton(int stage);

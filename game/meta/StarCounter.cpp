@@ -16,7 +16,9 @@ int ShownStars(const engine::Text* text, int fallback) {
     return ec == std::errc() && end == shown.data() + shown.size() && !shown.empty() ? value : fallback;
 }
 
-engine::Routine CountStars(engine::Ref<engine::Text> text, int amount, int fallbackStart) {
+// A member, not a free function: clang 14 cannot build a free coroutine with the fuzz tree's
+// sanitizers ("cannot represent a difference across sections").
+engine::Routine StarCounter::Count(int amount, int fallbackStart) {
     int current = ShownStars(text.Get(), fallbackStart);
     const int target = current + amount;
     const int step = amount / kStarCounterSteps;

@@ -8,6 +8,7 @@
 #include "engine/reflect/Register.h"
 #include "engine/ui/Text.h"
 #include "game/meta/PlayButton.h"
+#include "game/meta/SceneLoading.h"
 #include "game/meta/Shop.h"
 #include "game/meta/StarCounter.h"
 #include "game/services/SoundManager.h"
@@ -56,12 +57,16 @@ void StartSceneFromCheckpoint::ContinueFromStage() {
 void StartSceneFromCheckpoint::DisableCheckpointButtons() { PlayButton::DisableButtonsOf(engine::FindObject(kList)); }
 
 engine::Routine StartSceneFromCheckpoint::moneyCounter(int kolicina) {
-    const engine::Ref<engine::Text> counter = Counter();
-    co_await CountStars(counter, kolicina, Shop::stars - kolicina);
-    PlayButton::CountEnded(counter.Get());
+    counter_.text = Counter();
+    co_await counter_.Count(kolicina, Shop::stars - kolicina);
+    PlayButton::CountEnded(counter_.text.Get());
     StartRoutine(StarFromStage(), kStarFromStage.Str());
 }
 
-engine::Routine StartSceneFromCheckpoint::StarFromStage() { co_await PlayButton::LoadDrawnStageScene(minimalLevel); }
+engine::Routine StartSceneFromCheckpoint::StarFromStage() {
+    const int position = PlayButton::DrawStageScene(minimalLevel);
+    co_await engine::Wait(PlayButton::kCurtainSeconds);
+    LoadSceneCaught(position, LoadMode::Now);
+}
 
 }  // namespace mokiri

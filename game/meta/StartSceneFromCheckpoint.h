@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/time/Routine.h"
 #include "game/meta/FlightReset.h"
+#include "game/meta/StarCounter.h"
 
 namespace mokiri {
 
@@ -24,6 +25,9 @@ public:
 
     /// All three bosses take one level from the starting stage: 1 below 4, 2 to stage 6, then 3.
     static BossLevels BossLevelsFor(int stage);
+
+private:
+    StarCounter counter_;
 };
 
 }  // namespace mokiri
