@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/log/Log.h"
 #include "engine/reflect/Expected.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,7 +13,7 @@
 namespace mokiri {
 
 namespace {
-const engine::Expected kDepartingBoss{engine::NameKind::ClipName, "DialogDepartingBoss", engine::kNotYet};
+const engine::Expected kDepartingBoss{engine::NameKind::ClipName, "DialogDepartingBoss"};
 constexpr std::string_view kBubble = "BossDialogHolder";
 constexpr std::string_view kNameText = "BossNameText";
 constexpr std::string_view kMessageText = "BossMessageText";
@@ -30,25 +28,14 @@ const engine::Register<DialogBoss> kRegister = engine::Register<DialogBoss>("Dia
                                                    .Field("BossMessageText", &DialogBoss::BossMessageText)
                                                    .Field("message", &DialogBoss::message)
                                                    .Op("TypeTextBoss", &DialogBoss::TypeTextBoss);
-
-template <class T>
-T* Found(std::string_view name) {
-    engine::GameObject* o = engine::FindObject(name);
-    T* c = o ? o->GetComponent<T>() : nullptr;
-    if (!c) engine::Log("DialogBoss: no ", name, " in the scene");
-    return c;
-}
 }  // namespace
 
 DialogBoss::Choice DialogBoss::ChooseFor(int stage, int version, int drawnBoss) {
     using namespace dialog;
-    // Class-wide draws set from outside (a --set) may lie out of range: they take the nearest.
-    const auto v = static_cast<std::size_t>(std::clamp(version, 0, kVariants - 1));
+    if (const std::string_view line = WrittenLine(kBossVariantLines, kBossSingleLines, stage, version); !line.empty())
+        return {std::string(line), stage};
+    // A class-wide draw set from outside (a --set) may lie out of range: it takes the nearest boss.
     drawnBoss = std::clamp(drawnBoss, 1, kBosses);
-    if (stage >= 1 && stage <= kVariantStages)
-        return {std::string(kBossVariantLines[static_cast<std::size_t>(stage - 1)][v]), stage};
-    if (stage > kVariantStages && stage <= kWrittenStages)
-        return {std::string(kBossSingleLines[static_cast<std::size_t>(stage - kVariantStages - 1)]), stage};
     const std::string name(kBossNames[static_cast<std::size_t>(drawnBoss)]);
     return {name + std::string(kComposedFirst) + name + std::string(kComposedSecond), drawnBoss};
 }
@@ -62,12 +49,11 @@ void DialogBoss::Awake() {
     if (!written) randomNumber = random.Range(1, dialog::kBosses + 1);
     const Choice choice = ChooseFor(written ? stage : dialog::kWrittenStages + 1, versionDialog, randomNumber);
     message = choice.message;
-    if (auto* name = Found<engine::Text>(kNameText))
+    if (auto* name = DialogWidget<engine::Text>(kNameText))
         name->SetText(std::string(dialog::kBossNames[static_cast<std::size_t>(choice.bossIndex)]));
-    auto* source = Found<engine::Image>(std::string(kFaceSource) + std::to_string(choice.bossIndex));
-    if (auto* face = Found<engine::Image>(kFace); face && source) face->SetSprite(source->Sprite());
-    BossMessageText.Reset(Found<engine::Text>(kMessageText));
-    if (BossMessageText) BossMessageText->SetText("");
+    auto* source = DialogWidget<engine::Image>(std::string(kFaceSource) + std::to_string(choice.bossIndex));
+    if (auto* face = DialogWidget<engine::Image>(kFace); face && source) face->SetSprite(source->Sprite());
+    BossMessageText.Reset(EmptiedMessageText(kMessageText));
 }
 
 engine::Routine DialogBoss::TypeTextBoss() {

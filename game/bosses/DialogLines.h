@@ -1,8 +1,11 @@
 #pragma once
-// The words of the exchange before every boss fight. Stages 1 to 5 have three variants each
+// The words of the exchange before every boss fight, each boss talking about its own machine (stages
+// 1, 4, 7 meet a bomber, 2, 5, 8 a ship, 3, 6, 9 a tank). Stages 1 to 5 have three variants each
 // (answer k of a stage replies to boss line k, both chosen by the same draw), stages 6 to 9 one
 // each; from stage 10 on the boss is drawn from the nine and its line is composed.
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace mokiri::dialog {
@@ -17,8 +20,22 @@ inline constexpr std::array<std::string_view, kBosses + 1> kBossNames{
     "", "Brazut", "Zerunx", "Gezbek", "Spitspaz", "Nazgel", "Mornuk", "Trugon", "Kerugm", "Gixemuek"};
 
 using Variants = std::array<std::string_view, kVariants>;
+using VariantLines = std::array<Variants, kVariantStages>;
+using SingleLines = std::array<std::string_view, kWrittenStages - kVariantStages>;
 
-inline constexpr std::array<Variants, kVariantStages> kBossVariantLines{{
+/// One side's written line for a stage: the variant's (clamped to the three) on stages 1 to 5, the
+/// single line on 6 to 9, and nothing (empty) on any other stage.
+constexpr std::string_view WrittenLine(const VariantLines& variants, const SingleLines& singles, int stage,
+                                       int version) {
+    if (stage >= 1 && stage <= kVariantStages)
+        return variants[static_cast<std::size_t>(stage - 1)]
+                       [static_cast<std::size_t>(std::clamp(version, 0, kVariants - 1))];
+    if (stage > kVariantStages && stage <= kWrittenStages)
+        return singles[static_cast<std::size_t>(stage - kVariantStages - 1)];
+    return {};
+}
+
+inline constexpr VariantLines kBossVariantLines{{
     {"Brazut: Oi, tiny flyer! These woods are mine, and so is every tree you hide behind!",
      "Brazut: I ate three pilots for breakfast. You look like a snack.",
      "Brazut: Turn back now and I will only smash half of your plane!"},
@@ -36,13 +53,13 @@ inline constexpr std::array<Variants, kVariantStages> kBossVariantLines{{
      "Nazgel: They say you are fast. Let's see if you're faster than a thousand bullets!"},
 }};
 
-inline constexpr std::array<std::string_view, kWrittenStages - kVariantStages> kBossSingleLines{
-    "Mornuk: The big chief gave me the biggest ship. Guess why? To sink the smallest pest!",
-    "Trugon: I built this tank with my own claws. And a hammer. Mostly the hammer!",
-    "Kerugm: Nobody passes the sky over my swamp! Nobody! Not even birds! Especially not you!",
+inline constexpr SingleLines kBossSingleLines{
+    "Mornuk: The big chief gave me the biggest tank. Guess why? To flatten the smallest pest!",
+    "Trugon: I built this bomber with my own claws. And a hammer. Mostly the hammer!",
+    "Kerugm: My guns shoot anything over my swamp! Ducks! Clouds! Birds! Especially you!",
     "Gixemuek: I am the last and the worst! My name alone makes goblins cry. Say it! You can't!"};
 
-inline constexpr std::array<Variants, kVariantStages> kMokiriVariantLines{{
+inline constexpr VariantLines kMokiriVariantLines{{
     {"Tolvek: Trees don't belong to anyone, and neither does the sky. Let's go!",
      "Tolvek: Then I hope you like your snacks fast and very angry!",
      "Tolvek: Funny, I was going to make you the same offer!"},
@@ -59,10 +76,10 @@ inline constexpr std::array<Variants, kVariantStages> kMokiriVariantLines{{
      "Tolvek: A thousand? I've got upgrades for a thousand!"},
 }};
 
-inline constexpr std::array<std::string_view, kWrittenStages - kVariantStages> kMokiriSingleLines{
-    "Tolvek: The bigger the ship, the bigger the splash!", "Tolvek: Then I'll aim for the hammer marks!",
-    "Tolvek: I'm not a bird. I'm the one birds cheer for!",
-    "Tolvek: Gixe... Gixemu... Never mind, I'll just beat you!"};
+inline constexpr SingleLines kMokiriSingleLines{"Tolvek: The bigger the tank, the louder it goes bang!",
+                                                "Tolvek: Then I'll aim for the hammer marks!",
+                                                "Tolvek: I'm not a bird. I'm the one birds cheer for!",
+                                                "Tolvek: Gixe... Gixemu... Never mind, I'll just beat you!"};
 
 inline constexpr std::string_view kMokiriDefaultLine =
     "Tolvek: Less talking, more fighting! I'll show you my strength on the battlefield!";

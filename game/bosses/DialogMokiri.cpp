@@ -1,9 +1,5 @@
 #include "game/bosses/DialogMokiri.h"
 
-#include <algorithm>
-
-#include "engine/core/GameObject.h"
-#include "engine/log/Log.h"
 #include "engine/reflect/Expected.h"
 #include "engine/ui/Text.h"
 #include "game/bosses/DialogBoss.h"
@@ -14,7 +10,7 @@
 namespace mokiri {
 
 namespace {
-const engine::Expected kDepartingMokiri{engine::NameKind::ClipName, "DialogDepartingMokiri", engine::kNotYet};
+const engine::Expected kDepartingMokiri{engine::NameKind::ClipName, "DialogDepartingMokiri"};
 constexpr std::string_view kBubble = "MokiriDialogHolder";
 constexpr std::string_view kMessageText = "MokiriMessageText";
 constexpr float kDepartWait = 0.5f;
@@ -30,24 +26,15 @@ const engine::Register<DialogMokiri> kRegister = engine::Register<DialogMokiri>(
 }  // namespace
 
 std::string DialogMokiri::ChooseFor(int stage, int version) {
-    using namespace dialog;
-    if (stage >= 1 && stage <= kVariantStages)
-        return std::string(kMokiriVariantLines[static_cast<std::size_t>(stage - 1)]
-                                              [static_cast<std::size_t>(std::clamp(version, 0, kVariants - 1))]);
-    if (stage > kVariantStages && stage <= kWrittenStages)
-        return std::string(kMokiriSingleLines[static_cast<std::size_t>(stage - kVariantStages - 1)]);
-    return std::string(kMokiriDefaultLine);
+    const std::string_view line = dialog::WrittenLine(dialog::kMokiriVariantLines, dialog::kMokiriSingleLines, stage,
+                                                      version);
+    return std::string(line.empty() ? dialog::kMokiriDefaultLine : line);
 }
 
 void DialogMokiri::Start() {
     // The boss bubble drew the variant as the scene was created, before any first frame.
     message = ChooseFor(LevelGenerator::currentStage, DialogBoss::versionDialog);
-    engine::GameObject* o = engine::FindObject(kMessageText);
-    MokiriMessageText.Reset(o ? o->GetComponent<engine::Text>() : nullptr);
-    if (MokiriMessageText)
-        MokiriMessageText->SetText("");
-    else
-        engine::Log("DialogMokiri: no ", kMessageText, " in the scene");
+    MokiriMessageText.Reset(EmptiedMessageText(kMessageText));
 }
 
 engine::Routine DialogMokiri::TypeTextMokiri() {
