@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Text.h"
@@ -18,6 +19,15 @@ bool TypingSoundPlaying() {
 }
 }  // namespace
 
+engine::GameObject* FindDialogObject(std::string_view name) {
+    return engine::Engine::Current().FindObjectWhere([name](const engine::GameObject& o) {
+        if (o.Name() != name || o.Destroying()) return false;
+        for (const engine::GameObject* a = &o; a; a = a->Parent())
+            if (!a->ActiveSelf()) return false;
+        return true;
+    });
+}
+
 void PlayBubbleClip(std::string_view holder, std::string_view clip) {
     engine::GameObject* bubble = engine::FindObject(holder);
     engine::GameObject* animated = bubble ? bubble->Find("AnimationHolder") : nullptr;
@@ -26,6 +36,12 @@ void PlayBubbleClip(std::string_view holder, std::string_view clip) {
         engine::Log("Dialog: no ", holder, "/AnimationHolder with an Animation to play ", clip);
     else if (!a->Play(clip))
         engine::Log("Dialog: ", holder, "/AnimationHolder has no clip ", clip);
+}
+
+engine::Text* DialogBubble::EmptiedMessageText(std::string_view name) {
+    engine::Text* text = DialogWidget<engine::Text>(name);
+    if (text) text->SetText("");
+    return text;
 }
 
 engine::Routine DialogBubble::TypeDialogLine(engine::Ref<engine::Text> text, std::string message, float letterPause,

@@ -8,7 +8,7 @@
 namespace mokiri {
 
 namespace {
-const engine::Expected kArrivalBoss{engine::NameKind::ClipName, "DialogArrivalBoss", engine::kNotYet};
+const engine::Expected kArrivalBoss{engine::NameKind::ClipName, "DialogArrivalBoss"};
 const engine::Register<StartBossDialogAnimEvent> kRegister =
     engine::Register<StartBossDialogAnimEvent>("StartBossDialogAnimEvent")
         .Op("StartConversationBetweenBossAndMokiri", &StartBossDialogAnimEvent::StartConversationBetweenBossAndMokiri);

@@ -9,7 +9,7 @@
 namespace mokiri {
 
 namespace {
-const engine::Expected kArrivalMokiri{engine::NameKind::ClipName, "DialogArrivalMokiri", engine::kNotYet};
+const engine::Expected kArrivalMokiri{engine::NameKind::ClipName, "DialogArrivalMokiri"};
 const engine::Register<StartMokiriDialogAnimEvent> kRegister = engine::Register<StartMokiriDialogAnimEvent>(
                                                                    "StartMokiriDialogAnimEvent")
                                                                    .Op("StartMokiriAnswer",

@@ -165,6 +165,10 @@ def scene(stage):
         # The sprites the wave markers paint their planes with (inactive: only read).
         {"template": "Stage/EnemyColours"},
         {"template": "Stage/BossTime", "with": {"AnimationHolder/Texts:Canvas": {"camera": "GUICamera"}}},
+        # The exchange the banner starts, and the boss's bar its end brings in.
+        {"template": "Stage/DialogBoss", "with": {":Canvas": {"camera": "GUICamera"}}},
+        {"template": "Stage/DialogMokiri", "with": {":Canvas": {"camera": "GUICamera"}}},
+        {"template": "Hud/BossHud", "with": {":Canvas": {"camera": "GUICamera"}}},
         {"template": "Stage/StageClearHolder", "with": {"AnimationHolder/Texts:Canvas": {"camera": "GUICamera"}}},
     ]
     return {"objects": objects}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -107,6 +108,22 @@ TEST(Dialog, TheSceneShowsTheDrawnBossNameAndFaceAndEmptiesTheBubbles) {
         EXPECT_EQ(f.bossText->GetText(), "");
         EXPECT_EQ(f.mokiriText->GetText(), "");
     }
+}
+
+TEST(Dialog, EachNewBossBubbleDrawsItsVariantAgainAndTheLineFollowsTheDraw) {
+    // The same stage reached twice in one run may show another variant.
+    DialogFixture f(3);
+    std::set<int> seen;
+    for (int i = 0; i < 40 && seen.size() < 3; ++i) {
+        auto bubble = GameObject::CreateDetached("NextScene");
+        DialogBoss* boss = bubble->AddComponent<DialogBoss>();
+        f.engine.ActiveScene()->AddRoot(std::move(bubble));
+        f.Frames(1);
+        seen.insert(DialogBoss::versionDialog);
+        EXPECT_EQ(boss->message,
+                  mokiri::dialog::kBossVariantLines[2][static_cast<std::size_t>(DialogBoss::versionDialog)]);
+    }
+    EXPECT_EQ(seen, (std::set<int>{0, 1, 2}));
 }
 
 TEST(Dialog, TypingTakesAFrameACharacterAndNoSoundWhileTheFingerIsHeld) {

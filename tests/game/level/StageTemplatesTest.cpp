@@ -1,5 +1,5 @@
 // The stage's banners and curtain as the content makes them, driven by the level generator: the
-// boss banner's events call the boss at its end, the stage-clear banner carries the stage text
+// boss banner's events bring in the boss's bubble as it goes, the stage-clear banner carries the stage text
 // and the checkpoint badge, and the curtain under the GUI camera closes and opens.
 #include <gtest/gtest.h>
 
@@ -50,13 +50,10 @@ engine::Animation* AnimationAt(GameObject* o) { return o ? o->GetComponent<engin
 
 }  // namespace
 
-TEST(StageTemplates, BossBannerSoundsThenCallsTheBossAtItsEnd) {
+TEST(StageTemplates, BossBannerSoundsThenBringsInTheBossBubbleAsItGoes) {
     StageFixture f;
     GameObject* banner = f.Load("Stage/BossTime");
-    GameObject* hud = GameObject::Create("BossHealthArmorScoreHolder");
-    auto* hudAnimation = GameObject::Create("AnimationHolder", hud)->AddComponent<engine::Animation>();
-    hudAnimation->clips = {"Hud/IndicatorArrival"};
-    hudAnimation->playAutomatically = false;
+    engine::Animation* bubble = AnimationAt(f.Load("Stage/DialogBoss")->Find("AnimationHolder"));
     GameObject* boss = GameObject::Create("Boss");
     auto* called = boss->AddComponent<CalledBoss>();
     boss->SetActive(false);
@@ -64,17 +61,19 @@ TEST(StageTemplates, BossBannerSoundsThenCallsTheBossAtItsEnd) {
     f.Frames(1);
     ASSERT_NE(banner->GetComponent<engine::SpriteRenderer>(), nullptr);
     EXPECT_FALSE(banner->GetComponent<engine::SpriteRenderer>()->Enabled());  // shown only by code
+    ASSERT_NE(bubble, nullptr);
 
     f.level->SummonBoss();
     f.Seconds(0.5);
     EXPECT_EQ(f.Cues("Play_BossTime"), 1);
-    f.Seconds(2.5);  // the banner is still on: no boss yet
+    f.Seconds(2.3);  // the banner is still on
+    EXPECT_FALSE(bubble->IsPlaying());
+    f.Seconds(0.2);
+    EXPECT_TRUE(bubble->IsPlaying("DialogArrivalBoss"));
+    EXPECT_EQ(f.Cues("Play_DialogPopupArrival"), 1);
+    // The boss waits for the talking (the exchange's own tests follow it to the boss).
     EXPECT_FALSE(boss->ActiveSelf());
-    EXPECT_FALSE(hudAnimation->IsPlaying());
-    f.Seconds(0.4);
-    EXPECT_TRUE(boss->ActiveSelf());
-    EXPECT_EQ(called->adjustSpeed, 1);
-    EXPECT_TRUE(hudAnimation->IsPlaying());
+    EXPECT_EQ(called->adjustSpeed, 0);
     EXPECT_EQ(f.Cues("Play_BossTime"), 1);
 }
 
