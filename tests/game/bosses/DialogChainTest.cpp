@@ -47,7 +47,7 @@ struct StageFixture : flighttest::FlightFixture {
 
 // The steps of the exchange in the order they must come, each seen first at some frame.
 enum Step { Banner, BossIn, BossTyping, BossOut, HeroIn, HeroTyping, HeroOut, BossBar, BossCalled, kSteps };
-constexpr std::array<const char*, kSteps> kStepNames{"banner",      "boss bubble in", "boss typing",
+constexpr std::array<const char*, kSteps> kStepNames{"banner",          "boss bubble in", "boss typing",
                                                      "boss bubble out", "hero bubble in", "hero typing",
                                                      "hero bubble out", "boss bar in",    "boss called"};
 
@@ -157,8 +157,7 @@ TEST(DialogChain, ASilencedHeroLetsTheBossBubbleComeAndGoAndNoBossFollows) {
     DialogMokiri::mokiriCanSpeak = true;
     EXPECT_NE(run.frame[BossIn], 0);
     EXPECT_NE(run.frame[BossOut], 0) << "the boss bubble leaves";
-    for (const Step s : {HeroIn, HeroTyping, HeroOut, BossBar, BossCalled})
-        EXPECT_EQ(run.frame[s], 0) << kStepNames[s];
+    for (const Step s : {HeroIn, HeroTyping, HeroOut, BossBar, BossCalled}) EXPECT_EQ(run.frame[s], 0) << kStepNames[s];
 }
 
 }  // namespace
