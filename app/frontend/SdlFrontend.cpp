@@ -1,19 +1,28 @@
 #include "app/frontend/SdlFrontend.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 
 #include "app/HeadlessFrontend.h"
 #include "app/StopSignals.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/replay/InputScript.h"
 #include "engine/ui/ScreenLocator.h"
 
 namespace app {
 
 namespace {
 constexpr int kAspectW = 9, kAspectH = 16;
+constexpr float kFrameSeconds = 1.0f / 60;
+constexpr float kStickDeadZone = 0.25f;
+constexpr float kTriggerPressed = 0.5f;
+// What the first press of the keyboard or a pad touches when it shows: the start screen has
+// nothing else to press, and the virtual finger does not start on it.
+constexpr const char* kStartCircle = "StartCircleHolder";
 
 engine::ScriptEvent Event(int64_t frame, engine::ScriptEvent::Kind kind, engine::Vec2 point = {}) {
     engine::ScriptEvent e;
@@ -73,11 +82,17 @@ std::unique_ptr<SdlFrontend> SdlFrontend::Create(const SdlFrontendOptions& optio
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers come as finger events only
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // Pads are read only while the game has focus (Poll ignores them while suspended); the hint
+    // keeps SDL from dropping their events on displays where a window never gets focus.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display for a window (") + SDL_GetError() + ")";
         return nullptr;
     }
     f->videoStarted_ = true;
+    // Pads are a bonus: without the subsystem the keyboard and the mouse still play.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        engine::Log("Input: no game controllers (", SDL_GetError(), ")");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const SDL_Rect at = OpeningRect(options);
@@ -105,6 +120,8 @@ std::unique_ptr<SdlFrontend> SdlFrontend::Create(const SdlFrontendOptions& optio
 }
 
 SdlFrontend::~SdlFrontend() {
+    for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) && videoStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     backend_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -126,6 +143,7 @@ void SdlFrontend::UpdatePlayfield() {
     if (field.w <= 0 || field.h <= 0) return;  // minimised to nothing: keep the last size
     playfield_ = field;
     backend_->SetPlayfield(playfield_);
+    virtualFinger_.SetAspect(static_cast<float>(field.w) / static_cast<float>(field.h));
     // The engine draws and maps the pointer in real pixels of the playfield; its shape never
     // changes, so world positions under a fraction of the screen stay the same.
     if (engine::Engine::HasCurrent()) engine::Engine::Current().input.SetScreenSize(ScreenSize());
@@ -155,24 +173,67 @@ void SdlFrontend::Poll(int64_t frame, std::vector<engine::ScriptEvent>& out) {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: out.push_back(Event(frame, Kind::Quit)); break;
+            case SDL_KEYUP: keysHeld_.erase(e.key.keysym.scancode); break;
             case SDL_KEYDOWN:
+                keysHeld_.insert(e.key.keysym.scancode);
+                switch (e.key.keysym.scancode) {
+                    case SDL_SCANCODE_UP:
+                    case SDL_SCANCODE_W: MoveFocus({0, 1}); break;
+                    case SDL_SCANCODE_DOWN:
+                    case SDL_SCANCODE_S: MoveFocus({0, -1}); break;
+                    case SDL_SCANCODE_LEFT:
+                    case SDL_SCANCODE_A: MoveFocus({-1, 0}); break;
+                    case SDL_SCANCODE_RIGHT:
+                    case SDL_SCANCODE_D: MoveFocus({1, 0}); break;
+                    case SDL_SCANCODE_RETURN:
+                    case SDL_SCANCODE_KP_ENTER:
+                        if (!e.key.repeat) PressFocus(frame, out);
+                        break;
+                    default: break;
+                }
                 if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
                                       e.key.keysym.sym == SDLK_AC_BACK))
                     out.push_back(Event(frame, Kind::Back));
                 break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT && !finger_) {
-                    mouseDown_ = true;
-                    out.push_back(Event(frame, Kind::Down, PointToFraction(e.button.x, e.button.y)));
+            case SDL_CONTROLLERBUTTONDOWN:
+                switch (e.cbutton.button) {
+                    case SDL_CONTROLLER_BUTTON_B:
+                    case SDL_CONTROLLER_BUTTON_START: out.push_back(Event(frame, Kind::Back)); break;
+                    case SDL_CONTROLLER_BUTTON_DPAD_UP: MoveFocus({0, 1}); break;
+                    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: MoveFocus({0, -1}); break;
+                    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: MoveFocus({-1, 0}); break;
+                    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: MoveFocus({1, 0}); break;
+                    case SDL_CONTROLLER_BUTTON_A:
+                        if (PressFocus(frame, out)) padConfirmHeld_ = true;
+                        break;
+                    default: break;
                 }
                 break;
-            case SDL_MOUSEMOTION:
-                if (mouseDown_) out.push_back(Event(frame, Kind::Move, PointToFraction(e.motion.x, e.motion.y)));
+            case SDL_CONTROLLERDEVICEADDED: PadAdded(e.cdevice.which); break;
+            case SDL_CONTROLLERDEVICEREMOVED: PadRemoved(frame, e.cdevice.which, out); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && !finger_ && !virtualFinger_.Held()) {
+                    mouseDown_ = true;
+                    focus_.Clear();
+                    const engine::Vec2 at = PointToFraction(e.button.x, e.button.y);
+                    virtualFinger_.PointerUsed(at, true);
+                    out.push_back(Event(frame, Kind::Down, at));
+                }
                 break;
+            case SDL_MOUSEMOTION: {
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                const engine::Vec2 at = PointToFraction(e.motion.x, e.motion.y);
+                if (mouseDown_) out.push_back(Event(frame, Kind::Move, at));
+                // A mouse moved with the button up only tells the keys where to carry on from.
+                if (mouseDown_ || !virtualFinger_.Held()) virtualFinger_.PointerUsed(at, mouseDown_);
+                break;
+            }
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
                     mouseDown_ = false;
-                    out.push_back(Event(frame, Kind::Up, PointToFraction(e.button.x, e.button.y)));
+                    const engine::Vec2 at = PointToFraction(e.button.x, e.button.y);
+                    virtualFinger_.PointerUsed(at, false);
+                    out.push_back(Event(frame, Kind::Up, at));
                 }
                 break;
             case SDL_FINGERDOWN:
@@ -180,7 +241,8 @@ void SdlFrontend::Poll(int64_t frame, std::vector<engine::ScriptEvent>& out) {
             case SDL_FINGERUP: {
                 // One finger steers; others are ignored until it lifts. Finger positions are
                 // fractions of the window.
-                if (e.type == SDL_FINGERDOWN && !finger_ && !mouseDown_) finger_ = e.tfinger.fingerId;
+                if (e.type == SDL_FINGERDOWN && !finger_ && !mouseDown_ && !virtualFinger_.Held())
+                    finger_ = e.tfinger.fingerId;
                 if (!finger_ || *finger_ != e.tfinger.fingerId) break;
                 int ww = 0, wh = 0;
                 SDL_GetWindowSize(window_, &ww, &wh);
@@ -189,6 +251,7 @@ void SdlFrontend::Poll(int64_t frame, std::vector<engine::ScriptEvent>& out) {
                                   : e.type == SDL_FINGERUP ? Kind::Up
                                                            : Kind::Move;
                 out.push_back(Event(frame, kind, at));
+                virtualFinger_.PointerUsed(at, kind != Kind::Up);
                 if (kind == Kind::Up) finger_.reset();
                 break;
             }
@@ -206,7 +269,10 @@ void SdlFrontend::Poll(int64_t frame, std::vector<engine::ScriptEvent>& out) {
                         UpdatePlayfield();
                         Suspend(frame, false, out);
                         break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: Suspend(frame, true, out); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        keysHeld_.clear();  // their releases go to another window
+                        Suspend(frame, true, out);
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                         if (!minimised_) Suspend(frame, false, out);
                         break;
@@ -216,10 +282,124 @@ void SdlFrontend::Poll(int64_t frame, std::vector<engine::ScriptEvent>& out) {
             default: break;
         }
     }
+    StepVirtualFinger(frame, out);
+}
+
+void SdlFrontend::StepVirtualFinger(int64_t frame, std::vector<engine::ScriptEvent>& out) {
+    engine::FingerControls c;
+    if (!suspended_) {
+        auto held = [&](SDL_Scancode a, SDL_Scancode b) { return keysHeld_.count(a) + keysHeld_.count(b) > 0; };
+        c.keys.x = static_cast<float>(held(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) -
+                                      held(SDL_SCANCODE_LEFT, SDL_SCANCODE_A));
+        c.keys.y = static_cast<float>(held(SDL_SCANCODE_DOWN, SDL_SCANCODE_S) - held(SDL_SCANCODE_UP, SDL_SCANCODE_W));
+        c.keyPress = keysHeld_.count(SDL_SCANCODE_SPACE) > 0;
+        for (SDL_GameController* pad : pads_) {
+            auto axis = [&](SDL_GameControllerAxis a) {
+                return static_cast<float>(SDL_GameControllerGetAxis(pad, a)) / 32767.0f;
+            };
+            const engine::Vec2 stick{axis(SDL_CONTROLLER_AXIS_LEFTX), axis(SDL_CONTROLLER_AXIS_LEFTY)};
+            if (std::abs(stick.x) + std::abs(stick.y) > std::abs(c.stick.x) + std::abs(c.stick.y) &&
+                std::max(std::abs(stick.x), std::abs(stick.y)) > kStickDeadZone)
+                c.stick = stick;
+            const bool a = SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_A) != 0;
+            if (!a) padConfirmHeld_ = false;
+            c.padPress = c.padPress || (a && !padConfirmHeld_) ||
+                         axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerPressed;
+        }
+    }
+    const bool press = c.keyPress || c.padPress;
+    if (press && !pressWas_ && !virtualFinger_.Held() && !virtualFinger_.PointerHolds() && engine::Engine::HasCurrent())
+        if (engine::GameObject* circle = engine::FindObject(kStartCircle))
+            if (auto pixel = engine::LocateOnScreen(*circle))
+                virtualFinger_.MoveTo(engine::PixelToFraction(*pixel, ScreenSize()));
+    pressWas_ = press;
+    std::vector<engine::FingerEdge> edges;
+    virtualFinger_.Step(c, kFrameSeconds, edges);
+    for (const engine::FingerEdge& edge : edges) {
+        if (edge.kind == engine::FingerEdge::Kind::Down) focus_.Clear();  // steering now, not choosing
+        const auto kind = edge.kind == engine::FingerEdge::Kind::Down ? engine::ScriptEvent::Kind::Down
+                          : edge.kind == engine::FingerEdge::Kind::Up ? engine::ScriptEvent::Kind::Up
+                                                                      : engine::ScriptEvent::Kind::Move;
+        out.push_back(Event(frame, kind, edge.point));
+    }
+}
+
+void SdlFrontend::MoveFocus(engine::Vec2 dir) {
+    if (virtualFinger_.Held() || mouseDown_ || finger_ || !engine::Engine::HasCurrent()) return;
+    const engine::Vec2 f = virtualFinger_.Point();
+    focus_.Move(dir, engine::FractionToPixel(f, ScreenSize()));
+}
+
+bool SdlFrontend::PressFocus(int64_t frame, std::vector<engine::ScriptEvent>& out) {
+    if (virtualFinger_.Held() || mouseDown_ || finger_ || !engine::Engine::HasCurrent()) return false;
+    const std::optional<FocusTarget> target = focus_.Current();
+    if (!target) return false;
+    // Down and up together: the engine latches them on two frames, a tap as a finger makes it.
+    const engine::Vec2 at = engine::PixelToFraction(target->screen.Center(), ScreenSize());
+    out.push_back(Event(frame, engine::ScriptEvent::Kind::Down, at));
+    out.push_back(Event(frame, engine::ScriptEvent::Kind::Up, at));
+    return true;
+}
+
+void SdlFrontend::DrawFocusRing() {
+    if (!focus_.Shown() || !engine::Engine::HasCurrent()) return;
+    const std::optional<FocusTarget> target = focus_.Current();
+    if (!target) return;
+    // Engine pixels count up from the playfield's bottom; the renderer's down from the top.
+    const int pad = std::max(3, playfield_.w / 90), thick = std::max(2, playfield_.w / 180);
+    SDL_Rect r{playfield_.x + static_cast<int>(target->screen.x) - pad,
+               playfield_.y + playfield_.h - static_cast<int>(target->screen.YMax()) - pad,
+               static_cast<int>(target->screen.w) + 2 * pad, static_cast<int>(target->screen.h) + 2 * pad};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (int i = 0; i < thick; ++i) {
+        SDL_SetRenderDrawColor(renderer_, 255, 214, 64, 255);
+        SDL_RenderDrawRect(renderer_, &r);
+        r = {r.x + 1, r.y + 1, r.w - 2, r.h - 2};
+    }
+    SDL_SetRenderDrawColor(renderer_, 40, 20, 0, 200);  // a dark inner edge keeps it seen on light panels
+    SDL_RenderDrawRect(renderer_, &r);
+}
+
+void SdlFrontend::PadAdded(int deviceIndex) {
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (!pad) {
+        engine::Log("Input: cannot open game controller ", deviceIndex, " (", SDL_GetError(), ")");
+        return;
+    }
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    for (SDL_GameController* open : pads_)
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(open)) == id) {
+            SDL_GameControllerClose(pad);  // SDL reports pads present at start twice
+            return;
+        }
+    pads_.push_back(pad);
+    const char* name = SDL_GameControllerName(pad);
+    engine::Log("Input: game controller connected: ", name ? name : "unnamed");
+}
+
+void SdlFrontend::PadRemoved(int64_t frame, SDL_JoystickID id, std::vector<engine::ScriptEvent>& out) {
+    auto it = std::find_if(pads_.begin(), pads_.end(), [&](SDL_GameController* pad) {
+        return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == id;
+    });
+    if (it == pads_.end()) return;
+    SDL_GameControllerClose(*it);
+    pads_.erase(it);
+    engine::Log("Input: game controller disconnected");
+    std::vector<engine::FingerEdge> edges;
+    if (pads_.empty()) virtualFinger_.DeviceLost(engine::FingerDevice::Gamepad, edges);
+    for (const engine::FingerEdge& edge : edges) out.push_back(Event(frame, engine::ScriptEvent::Kind::Up, edge.point));
+    // The player's hands are off the game: it pauses as when the window loses focus, and shows
+    // its pause screen when focus comes back at once.
+    if (!suspended_) {
+        out.push_back(Event(frame, engine::ScriptEvent::Kind::Suspend));
+        out.push_back(Event(frame, engine::ScriptEvent::Kind::Resume));
+    }
 }
 
 void SdlFrontend::Present() {
-    if (renderer_ && !minimised_) SDL_RenderPresent(renderer_);
+    if (!renderer_ || minimised_) return;
+    DrawFocusRing();
+    SDL_RenderPresent(renderer_);
 }
 
 engine::InputFeeder::Locator SdlFrontend::Locator() {

@@ -5,7 +5,11 @@
 // the first finger become the one pointer, mapped through the bars so that a press lands where
 // the player sees it. Esc, Backspace and the phone's back key are the back key; losing focus or
 // minimising suspends the game, coming back resumes it; closing the window quits. Nothing is
-// drawn while minimised.
+// drawn while minimised. The keyboard and game controllers steer a virtual finger (arrows or
+// WASD move it, Space or the pad's A or right trigger hold it down, the pad's B or Start are the
+// back key); unplugging a pad mid-flight pauses the game as losing focus does. While the finger
+// is up the arrows and the d-pad move a focus ring over the buttons on screen, and Enter or A
+// press the one it is on.
 //
 /// Offscreen (no window, a software surface of the given size) serves --screenshot without a
 /// display: the same drawing, no pacing, no live input but a stop signal.
@@ -13,10 +17,14 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/AppOptions.h"
 #include "app/Frontend.h"
+#include "app/frontend/ButtonFocus.h"
+#include "engine/input/VirtualFinger.h"
 #include "engine/render/sdl/SdlBackend.h"
 
 namespace app {
@@ -76,6 +84,15 @@ private:
     /// moved while hidden stays where it was made on X11 without a window manager).
     static SDL_Rect OpeningRect(const SdlFrontendOptions& options);
     void Suspend(int64_t frame, bool suspended, std::vector<engine::ScriptEvent>& out);
+    /// One frame of the keyboard's and the pads' finger, after the frame's events.
+    void StepVirtualFinger(int64_t frame, std::vector<engine::ScriptEvent>& out);
+    /// An arrow or d-pad press while the finger is up: the focus moves.
+    void MoveFocus(engine::Vec2 dir);
+    /// Enter or A on a focused button: a tap on it. False when nothing is focused.
+    bool PressFocus(int64_t frame, std::vector<engine::ScriptEvent>& out);
+    void DrawFocusRing();
+    void PadAdded(int deviceIndex);
+    void PadRemoved(int64_t frame, SDL_JoystickID id, std::vector<engine::ScriptEvent>& out);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -87,6 +104,12 @@ private:
     bool minimised_ = false;
     bool mouseDown_ = false;
     std::optional<SDL_FingerID> finger_;
+    engine::VirtualFinger virtualFinger_;
+    std::vector<SDL_GameController*> pads_;
+    std::set<SDL_Scancode> keysHeld_;  // from the events, so that pushed events steer as typed ones do
+    bool pressWas_ = false;            // the keyboard's or a pad's press button was down last frame
+    ButtonFocus focus_;
+    bool padConfirmHeld_ = false;  // A pressed a focused button: it is not the finger until let go
 };
 
 /// The frontend a run asks for: a window unless --headless (falling back to a paced headless run

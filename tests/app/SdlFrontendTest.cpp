@@ -82,11 +82,17 @@ struct WindowFixture {
         e.window.event = event;
         return e;
     }
-    static SDL_Event Key(SDL_Keycode key) {
+    static SDL_Event Key(SDL_Keycode key, Uint32 type = SDL_KEYDOWN) {
         SDL_Event e{};
-        e.type = SDL_KEYDOWN;
+        e.type = type;
         e.key.keysym.sym = key;
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
         return e;
+    }
+    std::string Kinds() {
+        std::string s;
+        for (const auto& e : Poll()) s += std::string(engine::EventName(e.kind)) + " ";
+        return s;
     }
     std::unique_ptr<SdlFrontend> frontend;
 };
@@ -171,6 +177,59 @@ TEST(SdlFrontend, BackKeysSuspendResumeAndQuit) {
     std::vector<Kind> kinds;
     for (const auto& e : f.Poll()) kinds.push_back(e.kind);
     EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Back, Kind::Back, Kind::Back, Kind::Suspend, Kind::Resume, Kind::Quit}));
+}
+
+TEST(SdlFrontend, KeyboardAndPadSteerTheFingerAndAnUnpluggedPadPauses) {
+    WindowFixture f;
+    ASSERT_TRUE(f.frontend);
+    f.Poll();
+    f.Push(WindowFixture::Key(SDLK_SPACE));
+    f.Push(WindowFixture::Key(SDLK_RIGHT));
+    EXPECT_EQ(f.Kinds(), "down move ");
+    EXPECT_EQ(f.Kinds(), "move ");  // held keys keep moving it
+    f.Push(WindowFixture::Key(SDLK_RIGHT, SDL_KEYUP));
+    EXPECT_EQ(f.Kinds(), "");
+    f.Push(WindowFixture::Mouse(SDL_MOUSEBUTTONDOWN, 400, 300));  // the keyboard holds the finger
+    f.Push(WindowFixture::Key(SDLK_SPACE, SDL_KEYUP));
+    EXPECT_EQ(f.Kinds(), "up ");
+
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* stick = SDL_JoystickOpen(index);
+    ASSERT_NE(stick, nullptr) << SDL_GetError();
+    f.Poll();  // the pad arrives
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, -32767);
+    SDL_JoystickUpdate();
+    EXPECT_EQ(f.Kinds(), "down move ");
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_B, 1);
+    SDL_JoystickUpdate();
+    EXPECT_EQ(f.Kinds(), "back move ");
+    SDL_JoystickClose(stick);
+    SDL_JoystickDetachVirtual(index);
+    EXPECT_EQ(f.Kinds(), "up suspend resume ");
+}
+
+TEST(SdlFrontend, FocusMovesToTheNearestButtonThatWay) {
+    // Four buttons as the slow-time screen lays out its weapons, and one far off to the right.
+    auto at = [](float x, float y) { return app::FocusTarget{nullptr, {x - 40, y - 40, 80, 80}}; };
+    const std::vector<app::FocusTarget> t = {at(100, 300), at(300, 300), at(100, 500), at(300, 500), at(900, 320)};
+    struct Case {
+        const char* what;
+        std::optional<engine::Vec2> from;
+        engine::Vec2 dir;
+        int picked;
+    };
+    const Case cases[] = {
+        {"no focus yet: the one nearest the finger", std::nullopt, {1, 0}, 3},
+        {"right: the neighbour before the far one", engine::Vec2{100, 300}, {1, 0}, 1},
+        {"up", engine::Vec2{100, 300}, {0, 1}, 2},
+        {"the far one when it is the only one that way", engine::Vec2{300, 300}, {1, 0}, 4},
+        {"nothing that way", engine::Vec2{100, 300}, {-1, 0}, -1},
+        {"down from the top row", engine::Vec2{300, 500}, {0, -1}, 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(app::ButtonFocus::Pick(t, c.from, c.dir, {280, 480}), c.picked) << c.what;
 }
 
 TEST(SdlFrontend, ResizingKeepsTheShapeAndTellsTheEngine) {
