@@ -66,7 +66,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     cli.add_flag("--validate", o.validate, "load and check all content, then exit");
     auto* optShot = cli.add_option("--screenshot", screenshot, "save the last frame as PNG");
     auto* optWindow = cli.add_option("--window", window, "window size WxH (default: fits the screen)");
-    cli.add_flag("--fullscreen", o.fullscreen, "full-screen window");
+    cli.add_flag("--fullscreen", o.fullscreen, "full-screen window (F11 or Alt+Enter switch it)");
+    std::string fps;
+    auto* optFps = cli.add_option("--fps", fps, "show at most N frames a second, without vsync (10 to 240)");
     auto* optClock = cli.add_option("--clock", clock,
                                     "the local date and time the run starts at, YYYY-MM-DDTHH:MM[:SS]; it runs on "
                                     "from there (default: the computer's clock)");
@@ -115,6 +117,12 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
         if (!engine::SetClock::ParseMoment(clock))
             return refuse("--clock", clock, "expected a local date and time YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS");
         o.clock = clock;
+    }
+    if (optFps->count()) {
+        int64_t n = 0;
+        if (!ParseWholeNumber(fps, n) || n < kFpsMin || n > kFpsMax)
+            return refuse("--fps", fps, "expected a whole number from 10 to 240");
+        o.fps = static_cast<int>(n);
     }
     for (const std::string& s : sets) {
         std::optional<StaticSetting> setting = ParseStaticSetting(s);

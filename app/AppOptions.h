@@ -38,6 +38,7 @@ struct AppOptions {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::string> window;  // already checked by ParseWindowSize
     bool fullscreen = false;
+    std::optional<int> fps;            // --fps: a cap on shown frames instead of vsync
     std::vector<StaticSetting> sets;   // in command-line order
     std::optional<std::string> clock;  // --clock: the local moment the run starts at, already checked
 };
@@ -49,6 +50,8 @@ struct ParsedCommandLine {
     std::optional<int> exitNow;
 };
 
+/// Frames a second `--fps` accepts.
+constexpr int kFpsMin = 10, kFpsMax = 240;
 /// Sides `--window` accepts, in window points.
 constexpr int kWindowSideMin = 90, kWindowSideMax = 8192;
 /// "540x960" (or "540X960") as a size; nullopt for anything else.

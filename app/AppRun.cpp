@@ -168,7 +168,7 @@ int RunApp(const AppOptions& options, std::ostream& out, std::ostream& err, Fron
     DesktopPlatform platform(platformOptions);
     engine::ScopedPlatform currentPlatform(platform);
     engine::ContentLibrary content(FindContentRoot(options.content));
-    std::unique_ptr<Frontend> ownFrontend = frontendIn ? nullptr : MakeFrontend(options, err);
+    std::unique_ptr<Frontend> ownFrontend = frontendIn ? nullptr : MakeFrontend(options, err, *dataDir);
     Frontend& frontend = frontendIn ? *frontendIn : *ownFrontend;
 
     engine::Random::Game().Seed(seed);

@@ -33,8 +33,12 @@ engine::ScriptEvent Event(int64_t frame, engine::ScriptEvent::Kind kind, engine:
 }
 }  // namespace
 
-SDL_Rect SdlFrontend::Letterbox(int w, int h) {
+SDL_Rect SdlFrontend::Letterbox(int w, int h, bool integerScale) {
     if (w <= 0 || h <= 0) return {0, 0, 0, 0};
+    if (integerScale) {
+        const int k = std::min(w / 540, h / 960);
+        if (k >= 1) return {(w - 540 * k) / 2, (h - 960 * k) / 2, 540 * k, 960 * k};
+    }
     // Whole pixels: the wider output gets bars left and right, the taller one above and below.
     int fw = w, fh = static_cast<int>(static_cast<long long>(w) * kAspectH / kAspectW);
     if (fh > h) {
@@ -61,6 +65,17 @@ SDL_Rect SdlFrontend::OpeningRect(const SdlFrontendOptions& options) {
     const SDL_Rect asked{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
                          options.width, options.height};
     if (options.sizeGiven || options.fullscreen) return asked;
+    if (const auto& r = options.remembered) {
+        // Only where a screen still is: the monitor it was on may be gone.
+        const SDL_Rect was{r->x, r->y, r->width, r->height};
+        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+            SDL_Rect bounds{}, overlap{};
+            if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && SDL_IntersectRect(&was, &bounds, &overlap) &&
+                overlap.w >= 90 && overlap.h >= 90)
+                return was;
+        }
+        return {asked.x, asked.y, r->width, r->height};
+    }
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return asked;
     // The frame is not known before the window exists: a title bar is assumed.
@@ -79,7 +94,7 @@ std::unique_ptr<SdlFrontend> SdlFrontend::Create(const SdlFrontendOptions& optio
         f->backend_->SetPlayfield(f->playfield_);
         return f;
     }
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, options.fps > 0 ? "0" : "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers come as finger events only
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     // Pads are read only while the game has focus (Poll ignores them while suspended); the hint
@@ -93,17 +108,22 @@ std::unique_ptr<SdlFrontend> SdlFrontend::Create(const SdlFrontendOptions& optio
     // Pads are a bonus: without the subsystem the keyboard and the mouse still play.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         engine::Log("Input: no game controllers (", SDL_GetError(), ")");
+    f->options_ = options;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const bool rememberedFull = !options.sizeGiven && options.remembered && options.remembered->fullscreen;
+    if (options.fullscreen || rememberedFull) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const SDL_Rect at = OpeningRect(options);
     f->window_ = SDL_CreateWindow(options.title.c_str(), at.x, at.y, at.w, at.h, flags);
     if (!f->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
+    f->windowed_ = {at.x, at.y, at.w, at.h, false};
+    if (!(flags & SDL_WINDOW_FULLSCREEN_DESKTOP)) f->RememberWindowed();
     SDL_SetWindowMinimumSize(f->window_, options.sizeGiven ? std::min(kMinWidth, options.width) : kMinWidth,
                              options.sizeGiven ? std::min(kMinHeight, options.height) : kMinHeight);
-    f->renderer_ = SDL_CreateRenderer(f->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    const Uint32 vsync = options.fps > 0 ? 0 : SDL_RENDERER_PRESENTVSYNC;
+    f->renderer_ = SDL_CreateRenderer(f->window_, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (!f->renderer_) f->renderer_ = SDL_CreateRenderer(f->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!f->renderer_) {
         error = std::string("cannot make a renderer for the window: ") + SDL_GetError();
@@ -120,6 +140,7 @@ std::unique_ptr<SdlFrontend> SdlFrontend::Create(const SdlFrontendOptions& optio
 }
 
 SdlFrontend::~SdlFrontend() {
+    SavePlacement();
     for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) && videoStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     backend_.reset();
@@ -139,7 +160,7 @@ void SdlFrontend::UpdatePlayfield() {
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     SDL_GetWindowSize(window_, &ww, &wh);
     pointScale_ = ww > 0 ? static_cast<float>(ow) / static_cast<float>(ww) : 1.0f;
-    const SDL_Rect field = Letterbox(ow, oh);
+    const SDL_Rect field = Letterbox(ow, oh, options_.integerScale);
     if (field.w <= 0 || field.h <= 0) return;  // minimised to nothing: keep the last size
     playfield_ = field;
     backend_->SetPlayfield(playfield_);
@@ -159,6 +180,43 @@ engine::Vec2 SdlFrontend::PointToFraction(float x, float y) const {
     return {engine::Clamp01(px / std::max(1, playfield_.w)), engine::Clamp01(py / std::max(1, playfield_.h))};
 }
 
+void SdlFrontend::RememberWindowed() {
+    if (!window_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED))) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
+void SdlFrontend::ToggleFullscreen() {
+    if (!window_) return;
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!full) RememberWindowed();
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        engine::Log("Window: cannot switch full screen (", SDL_GetError(), ")");
+        return;
+    }
+    // Some systems restore the windowed size only later, or not at all: ask for it again.
+    if (full) {
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+    UpdatePlayfield();
+}
+
+WindowPlacement SdlFrontend::Placement() const {
+    WindowPlacement p = windowed_;
+    p.fullscreen = window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    return p;
+}
+
+void SdlFrontend::SavePlacement() {
+    if (!window_ || options_.settingsFile.empty()) return;
+    RememberWindowed();
+    std::string problem, error;
+    DesktopSettings settings = LoadSettings(options_.settingsFile, problem);
+    settings.window = Placement();
+    if (!SaveSettings(options_.settingsFile, settings, error)) engine::Log("Window: ", error);
+}
+
 void SdlFrontend::Suspend(int64_t frame, bool suspended, std::vector<engine::ScriptEvent>& out) {
     if (suspended == suspended_) return;
     suspended_ = suspended;
@@ -176,6 +234,13 @@ void SdlFrontend::Poll(int64_t frame, std::vector<engine::ScriptEvent>& out) {
             case SDL_KEYUP: keysHeld_.erase(e.key.keysym.scancode); break;
             case SDL_KEYDOWN:
                 keysHeld_.insert(e.key.keysym.scancode);
+                if (!e.key.repeat &&
+                    (e.key.keysym.scancode == SDL_SCANCODE_F11 || ((e.key.keysym.scancode == SDL_SCANCODE_RETURN ||
+                                                                    e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
+                                                                   (e.key.keysym.mod & KMOD_ALT)))) {
+                    ToggleFullscreen();
+                    break;
+                }
                 switch (e.key.keysym.scancode) {
                     case SDL_SCANCODE_UP:
                     case SDL_SCANCODE_W: MoveFocus({0, 1}); break;
@@ -257,7 +322,11 @@ void SdlFrontend::Poll(int64_t frame, std::vector<engine::ScriptEvent>& out) {
             }
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: UpdatePlayfield(); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        UpdatePlayfield();
+                        RememberWindowed();
+                        break;
+                    case SDL_WINDOWEVENT_MOVED: RememberWindowed(); break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                         minimised_ = true;
                         backend_->SetSuspended(true);
@@ -398,6 +467,12 @@ void SdlFrontend::PadRemoved(int64_t frame, SDL_JoystickID id, std::vector<engin
 
 void SdlFrontend::Present() {
     if (!renderer_ || minimised_) return;
+    if (options_.fps > 0) {
+        // The game still runs 60 frames a second; the cap only leaves some of them unshown.
+        const uint64_t now = SDL_GetPerformanceCounter(), period = SDL_GetPerformanceFrequency() / options_.fps;
+        if (lastPresent_ != 0 && now - lastPresent_ < period) return;
+        lastPresent_ = now;
+    }
     DrawFocusRing();
     SDL_RenderPresent(renderer_);
 }
@@ -410,8 +485,17 @@ bool SdlFrontend::SaveScreenshot(const std::filesystem::path& file, std::string&
     return backend_->Screenshot(file, error);
 }
 
-std::unique_ptr<Frontend> MakeFrontend(const AppOptions& options, std::ostream& err) {
+std::unique_ptr<Frontend> MakeFrontend(const AppOptions& options, std::ostream& err,
+                                       const std::filesystem::path& dataDir) {
     SdlFrontendOptions o;
+    if (!dataDir.empty() && !options.headless) {
+        std::string problem;
+        const DesktopSettings settings = LoadSettings(dataDir / kSettingsFile, problem);
+        if (!problem.empty()) engine::Log("Settings: ", problem);
+        o.remembered = settings.window;
+        o.integerScale = settings.integerScale;
+        o.settingsFile = dataDir / kSettingsFile;
+    }
     if (options.window)
         if (auto size = ParseWindowSize(*options.window)) {
             o.width = size->first;
@@ -419,6 +503,7 @@ std::unique_ptr<Frontend> MakeFrontend(const AppOptions& options, std::ostream& 
             o.sizeGiven = true;
         }
     o.fullscreen = options.fullscreen;
+    o.fps = options.fps.value_or(0);
     std::string error;
     if (options.headless) {
         if (!options.screenshot) return std::make_unique<HeadlessFrontend>(false);

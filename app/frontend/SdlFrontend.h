@@ -24,6 +24,7 @@
 #include "app/AppOptions.h"
 #include "app/Frontend.h"
 #include "app/frontend/ButtonFocus.h"
+#include "app/settings/DesktopSettings.h"
 #include "engine/input/VirtualFinger.h"
 #include "engine/render/sdl/SdlBackend.h"
 
@@ -35,7 +36,14 @@ struct SdlFrontendOptions {
     bool sizeGiven = false;  // --window: this size exactly; otherwise at most this, fitting the screen
     bool fullscreen = false;
     bool offscreen = false;
+    bool integerScale = false;  // the playfield at a whole multiple of 540x960 when one fits
+    int fps = 0;                // > 0: vsync off, at most this many frames shown a second
     std::string title = "Mokiri Plane";
+    /// Where the window was when it last closed; used unless --window or --fullscreen say otherwise.
+    std::optional<WindowPlacement> remembered;
+    /// Where the window's placement is written when it closes (the rest of the file is kept);
+    /// empty: nowhere.
+    std::filesystem::path settingsFile;
 };
 
 class SdlFrontend final : public Frontend {
@@ -46,8 +54,9 @@ public:
     SdlFrontend(const SdlFrontend&) = delete;
     SdlFrontend& operator=(const SdlFrontend&) = delete;
 
-    /// The largest 9:16 rectangle centred in an output of this size.
-    static SDL_Rect Letterbox(int outputWidth, int outputHeight);
+    /// The largest 9:16 rectangle centred in an output of this size; with `integerScale` the
+    /// largest whole multiple of 540x960 that fits, when at least one does.
+    static SDL_Rect Letterbox(int outputWidth, int outputHeight, bool integerScale = false);
 
     /// The smallest window: the interface's smallest text (30 units of a 1920-unit-high canvas)
     /// is 9 pixels high in it.
@@ -75,6 +84,10 @@ public:
     /// Window points (SDL mouse coordinates) as fractions of the playfield, origin top left,
     /// kept inside it.
     engine::Vec2 PointToFraction(float x, float y) const;
+    /// F11 and Alt+Enter: desktop full screen and back, the playfield letterboxed in both.
+    void ToggleFullscreen();
+    /// The window as it should open next time (the windowed size and place, and the mode).
+    WindowPlacement Placement() const;
 
 private:
     SdlFrontend() = default;
@@ -83,6 +96,8 @@ private:
     /// asked for, centred. Worked out before the window exists, so that it opens there (a window
     /// moved while hidden stays where it was made on X11 without a window manager).
     static SDL_Rect OpeningRect(const SdlFrontendOptions& options);
+    void RememberWindowed();
+    void SavePlacement();
     void Suspend(int64_t frame, bool suspended, std::vector<engine::ScriptEvent>& out);
     /// One frame of the keyboard's and the pads' finger, after the frame's events.
     void StepVirtualFinger(int64_t frame, std::vector<engine::ScriptEvent>& out);
@@ -95,6 +110,8 @@ private:
     void PadRemoved(int64_t frame, SDL_JoystickID id, std::vector<engine::ScriptEvent>& out);
 
     SDL_Window* window_ = nullptr;
+    SdlFrontendOptions options_;
+    WindowPlacement windowed_;  // the last windowed size and place, kept while full screen
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<engine::SdlBackend> backend_;
     SDL_Rect playfield_{0, 0, 540, 960};
@@ -107,6 +124,7 @@ private:
     engine::VirtualFinger virtualFinger_;
     std::vector<SDL_GameController*> pads_;
     std::set<SDL_Scancode> keysHeld_;  // from the events, so that pushed events steer as typed ones do
+    uint64_t lastPresent_ = 0;         // performance counter of the last frame shown
     bool pressWas_ = false;            // the keyboard's or a pad's press button was down last frame
     ButtonFocus focus_;
     bool padConfirmHeld_ = false;  // A pressed a focused button: it is not the finger until let go
@@ -114,6 +132,8 @@ private:
 
 /// The frontend a run asks for: a window unless --headless (falling back to a paced headless run
 /// with a message when there is no display), offscreen for --headless --screenshot, else none.
-std::unique_ptr<Frontend> MakeFrontend(const AppOptions& options, std::ostream& err);
+/// `dataDir` holds the settings file the window's placement is read from and written to.
+std::unique_ptr<Frontend> MakeFrontend(const AppOptions& options, std::ostream& err,
+                                       const std::filesystem::path& dataDir = {});
 
 }  // namespace app

@@ -30,6 +30,14 @@ TEST(SdlFrontend, LetterboxKeepsNineBySixteenCentred) {
         EXPECT_TRUE(r.x == c.field.x && r.y == c.field.y && r.w == c.field.w && r.h == c.field.h)
             << c.w << "x" << c.h << " -> " << r.x << "," << r.y << " " << r.w << "x" << r.h;
     }
+    // Whole multiples of 540x960 with the integer scale, the plain letterbox when none fits.
+    const Case integer[] = {
+        {1200, 2000, {60, 40, 1080, 1920}}, {1000, 1000, {230, 20, 540, 960}}, {500, 900, {0, 6, 500, 888}}};
+    for (const Case& c : integer) {
+        const SDL_Rect r = SdlFrontend::Letterbox(c.w, c.h, true);
+        EXPECT_TRUE(r.x == c.field.x && r.y == c.field.y && r.w == c.field.w && r.h == c.field.h)
+            << c.w << "x" << c.h << " -> " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+    }
 }
 
 TEST(SdlFrontend, WindowSizeFlag) {
@@ -82,9 +90,10 @@ struct WindowFixture {
         e.window.event = event;
         return e;
     }
-    static SDL_Event Key(SDL_Keycode key, Uint32 type = SDL_KEYDOWN) {
+    static SDL_Event Key(SDL_Keycode key, Uint32 type = SDL_KEYDOWN, Uint16 mod = KMOD_NONE) {
         SDL_Event e{};
         e.type = type;
+        e.key.keysym.mod = mod;
         e.key.keysym.sym = key;
         e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
         return e;
@@ -230,6 +239,61 @@ TEST(SdlFrontend, FocusMovesToTheNearestButtonThatWay) {
         {"down from the top row", engine::Vec2{300, 500}, {0, -1}, 1},
     };
     for (const Case& c : cases) EXPECT_EQ(app::ButtonFocus::Pick(t, c.from, c.dir, {280, 480}), c.picked) << c.what;
+}
+
+TEST(SdlFrontend, FullScreenAndBackKeepThePointerOnThePlayfield) {
+    WindowFixture f;
+    ASSERT_TRUE(f.frontend);
+    f.Poll();
+    auto pressAt = [&](int x, int y) {
+        f.Push(WindowFixture::Mouse(SDL_MOUSEBUTTONDOWN, x, y));
+        f.Push(WindowFixture::Mouse(SDL_MOUSEBUTTONUP, x, y));
+        const auto events = f.Poll();
+        EXPECT_EQ(events.size(), 2u);
+        return events.empty() ? engine::Vec2{-1, -1} : events[0].point;
+    };
+    f.Push(WindowFixture::Key(SDLK_F11));
+    f.Poll();
+    EXPECT_TRUE(f.frontend->Placement().fullscreen);
+    // The dummy display is 1024x768: the playfield is 432x768 with bars of 296 on each side.
+    EXPECT_EQ(f.frontend->ScreenSize(), (engine::Vec2{432, 768}));
+    EXPECT_EQ(pressAt(512, 384), (engine::Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(pressAt(296 + 108, 192), (engine::Vec2{0.25f, 0.25f}));
+    f.Push(WindowFixture::Key(SDLK_RETURN, SDL_KEYDOWN, KMOD_LALT));
+    f.Poll();
+    const app::WindowPlacement back = f.frontend->Placement();
+    EXPECT_FALSE(back.fullscreen);
+    EXPECT_EQ(back.width, 800);
+    EXPECT_EQ(back.height, 700);
+    EXPECT_EQ(f.frontend->ScreenSize(), (engine::Vec2{393, 700}));
+    const engine::Vec2 centre = pressAt(203 + 393 / 2, 350);
+    EXPECT_NEAR(centre.x, 0.5f, 0.01f);
+    EXPECT_NEAR(centre.y, 0.5f, 0.01f);
+}
+
+TEST(SdlFrontend, TheWindowOpensWhereItWasLeft) {
+    const auto file = testing_app::TestDir() / "settings.json";
+    app::SdlFrontendOptions o;
+    o.settingsFile = file;
+    {
+        WindowFixture f(o);
+        ASSERT_TRUE(f.frontend);
+        SDL_SetWindowSize(f.frontend->Window(), 450, 800);
+        SDL_SetWindowPosition(f.frontend->Window(), 20, 30);
+        f.Push(WindowFixture::Window(SDL_WINDOWEVENT_SIZE_CHANGED));
+        f.Poll();
+    }
+    std::string problem;
+    const app::DesktopSettings saved = app::LoadSettings(file, problem);
+    ASSERT_TRUE(saved.window) << problem;
+    EXPECT_EQ(*saved.window, (app::WindowPlacement{20, 30, 450, 800, false}));
+    o.remembered = saved.window;
+    WindowFixture again(o);
+    ASSERT_TRUE(again.frontend);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(again.frontend->Window(), &w, &h);
+    EXPECT_EQ(w, 450);
+    EXPECT_EQ(h, 800);
 }
 
 TEST(SdlFrontend, ResizingKeepsTheShapeAndTellsTheEngine) {
