@@ -8,7 +8,7 @@ FRAMES ?= 1800
 FUZZ_SECONDS ?= 600
 FUZZ_BRIEF_SECONDS ?= 4
 
-.PHONY: play test deps build build-asan build-fuzz fuzz fuzz-brief bench bench-check clean format format-check
+.PHONY: play test deps build build-asan build-fuzz fuzz fuzz-brief bench bench-check clean format format-check install
 
 deps:
 	@tools/setup-deps.sh
@@ -71,6 +71,12 @@ format:
 format-check: deps
 	@clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h' '*.inl') || \
 		{ echo "make: sources are not formatted; run 'make format'"; exit 1; }
+
+# The release build into PREFIX (default /usr/local); build/release/install_manifest.txt lists
+# every file written, so `xargs rm < build/release/install_manifest.txt` uninstalls.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(RELEASE) --prefix $(PREFIX)
 
 clean:
 	rm -rf build

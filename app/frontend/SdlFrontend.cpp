@@ -92,6 +92,7 @@ std::unique_ptr<SdlFrontend> SdlFrontend::Create(const SdlFrontendOptions& optio
         engine::Log("Render: offscreen, frames drawn by the engine on ", f->backend_->Raster().Threads(), " threads");
         f->playfield_ = Letterbox(options.width, options.height);
         f->backend_->SetPlayfield(f->playfield_);
+        f->timed_ = std::make_unique<TimedBackend>(*f->backend_);
         return f;
     }
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, options.fps > 0 ? "0" : "1");
@@ -134,6 +135,7 @@ std::unique_ptr<SdlFrontend> SdlFrontend::Create(const SdlFrontendOptions& optio
     std::string why;
     const engine::FrameDrawing drawing = engine::SdlBackend::SuggestedDrawing(f->renderer_, why);
     f->backend_ = std::make_unique<engine::SdlBackend>(f->renderer_, drawing);
+    f->timed_ = std::make_unique<TimedBackend>(*f->backend_);
     engine::Log("Render: window through ", why);
     f->UpdatePlayfield();
     return f;
@@ -141,6 +143,7 @@ std::unique_ptr<SdlFrontend> SdlFrontend::Create(const SdlFrontendOptions& optio
 
 SdlFrontend::~SdlFrontend() {
     SavePlacement();
+    timed_.reset();
     for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) && videoStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     backend_.reset();
@@ -242,6 +245,15 @@ void SdlFrontend::Poll(int64_t frame, std::vector<engine::ScriptEvent>& out) {
                     break;
                 }
                 switch (e.key.keysym.scancode) {
+                    case SDL_SCANCODE_F1:
+                        if (!e.key.repeat) overlay_.Toggle(OverlayPanel::Help);
+                        break;
+                    case SDL_SCANCODE_F3:
+                        if (!e.key.repeat) overlay_.Toggle(OverlayPanel::Diagnostics);
+                        break;
+                    case SDL_SCANCODE_F4:
+                        if (!e.key.repeat) overlay_.Toggle(OverlayPanel::Log);
+                        break;
                     case SDL_SCANCODE_UP:
                     case SDL_SCANCODE_W: MoveFocus({0, 1}); break;
                     case SDL_SCANCODE_DOWN:
@@ -352,6 +364,7 @@ void SdlFrontend::Poll(int64_t frame, std::vector<engine::ScriptEvent>& out) {
         }
     }
     StepVirtualFinger(frame, out);
+    polled_ = SDL_GetPerformanceCounter();
 }
 
 void SdlFrontend::StepVirtualFinger(int64_t frame, std::vector<engine::ScriptEvent>& out) {
@@ -467,13 +480,23 @@ void SdlFrontend::PadRemoved(int64_t frame, SDL_JoystickID id, std::vector<engin
 
 void SdlFrontend::Present() {
     if (!renderer_ || minimised_) return;
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const float msPerTick = 1000.0f / static_cast<float>(SDL_GetPerformanceFrequency());
+    const float drawMs = timed_->TakeDrawMs();
+    if (polled_ != 0) {
+        const float frameMs = static_cast<float>(now - polled_) * msPerTick;
+        overlay_.Times().Add({std::max(0.0f, frameMs - drawMs), drawMs});
+    }
+    if (lastFrameEnd_ != 0) overlay_.Times().AddInterval(static_cast<float>(now - lastFrameEnd_) * msPerTick);
+    lastFrameEnd_ = now;
     if (options_.fps > 0) {
         // The game still runs 60 frames a second; the cap only leaves some of them unshown.
-        const uint64_t now = SDL_GetPerformanceCounter(), period = SDL_GetPerformanceFrequency() / options_.fps;
+        const uint64_t period = SDL_GetPerformanceFrequency() / static_cast<uint64_t>(options_.fps);
         if (lastPresent_ != 0 && now - lastPresent_ < period) return;
         lastPresent_ = now;
     }
     DrawFocusRing();
+    overlay_.Draw(renderer_, playfield_, engine::Engine::HasCurrent() ? &engine::Engine::Current() : nullptr);
     SDL_RenderPresent(renderer_);
 }
 

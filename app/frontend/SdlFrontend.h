@@ -23,7 +23,9 @@
 
 #include "app/AppOptions.h"
 #include "app/Frontend.h"
+#include "app/diagnostics/DesktopOverlay.h"
 #include "app/frontend/ButtonFocus.h"
+#include "app/frontend/TimedBackend.h"
 #include "app/settings/DesktopSettings.h"
 #include "engine/input/VirtualFinger.h"
 #include "engine/render/sdl/SdlBackend.h"
@@ -79,7 +81,8 @@ public:
     void Present() override;
     engine::InputFeeder::Locator Locator() override;
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override;
-    engine::RenderBackend* RenderBackend() override { return backend_.get(); }
+    engine::RenderBackend* RenderBackend() override { return timed_ ? timed_.get() : nullptr; }
+    DesktopOverlay& Overlay() { return overlay_; }
 
     /// Window points (SDL mouse coordinates) as fractions of the playfield, origin top left,
     /// kept inside it.
@@ -114,6 +117,9 @@ private:
     WindowPlacement windowed_;  // the last windowed size and place, kept while full screen
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<engine::SdlBackend> backend_;
+    std::unique_ptr<TimedBackend> timed_;
+    DesktopOverlay overlay_;
+    uint64_t polled_ = 0;  // performance counter when the last Poll returned
     SDL_Rect playfield_{0, 0, 540, 960};
     float pointScale_ = 1;  // drawable pixels per window point (2 on a high-DPI screen)
     bool videoStarted_ = false;
@@ -125,6 +131,7 @@ private:
     std::vector<SDL_GameController*> pads_;
     std::set<SDL_Scancode> keysHeld_;  // from the events, so that pushed events steer as typed ones do
     uint64_t lastPresent_ = 0;         // performance counter of the last frame shown
+    uint64_t lastFrameEnd_ = 0;        // performance counter when the last frame ended
     bool pressWas_ = false;            // the keyboard's or a pad's press button was down last frame
     ButtonFocus focus_;
     bool padConfirmHeld_ = false;  // A pressed a focused button: it is not the finger until let go
