@@ -132,8 +132,8 @@ void DesktopOverlay::DrawGraph(SDL_Renderer* renderer, SDL_Rect area) const {
 void DesktopOverlay::Draw(SDL_Renderer* renderer, SDL_Rect field, const engine::Engine* engine) {
     if (shown_ == OverlayPanel::None || !renderer || field.w <= 0) return;
     const std::vector<std::string> lines = Lines(engine);
-    // The log's long lines get a smaller type than the help page.
-    const int size = std::max(9, field.w / (shown_ == OverlayPanel::Log ? 48 : 30));
+    // Sized so the longest help line fits the narrowest window; the log's long lines smaller still.
+    const int size = std::max(9, field.w / (shown_ == OverlayPanel::Log ? 48 : 40));
     TTF_Font* font = Font(size);
     const int lineH = font ? TTF_FontLineSkip(font) : size + 4;
     const int margin = field.w / 30;
