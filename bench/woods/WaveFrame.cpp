@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/woods/Barrage.h"
 #include "bench/woods/Figures.h"
 #include "bench/woods/OneCore.h"
 #include "bench/woods/WoodsStack.h"
 #include "engine/core/Spawn.h"
-#include "engine/render/Camera.h"
-#include "game/combat/EnemyBullet.h"
 #include "game/flight/MokiriPlane.h"
 #include "game/level/EnemySpawn.h"
 #include "game/level/LevelGenerator.h"
@@ -25,37 +24,6 @@ constexpr int kBullets = 300;
 constexpr int kFrames = 600;
 // The hardest advanced waves, kept three on screen: a wave that has gone is sent again.
 constexpr std::array<int, 3> kWaves = {6, 8, 10};
-
-float CameraY() {
-    const engine::Camera* camera = engine::Camera::Main();
-    return camera ? camera->gameObject().Position().y : 0;
-}
-
-/// Bullets of the scene's own kinds, launched at rest points across the upper screen as units
-/// would fire them, and launched again as soon as they are back in their pool.
-struct Barrage {
-    Barrage() {
-        engine::GameObject* pool = engine::GameObject::Create("BenchBullets");
-        pool->SetPosition({-60, 0, 0});
-        for (int i = 0; i < kBullets; ++i)
-            if (engine::GameObject* b = engine::Spawn(i % 3 == 2 ? "Enemies/EnemyBulletAimed" : "Enemies/EnemyBullet",
-                                                      pool))
-                if (auto* bullet = b->GetComponent<mokiri::EnemyBullet>()) bullets.push_back(bullet);
-    }
-    void Fire() {
-        const float top = CameraY();
-        for (mokiri::EnemyBullet* b : bullets) {
-            if (!b->available || b->initialized) continue;
-            b->enemyPosition = {random.Range(-11.0f, 11.0f), top + random.Range(0.0f, 20.0f), 0};
-            b->initialized = true;
-        }
-    }
-    int InFlight() const {
-        return static_cast<int>(std::count_if(bullets.begin(), bullets.end(), [](auto* b) { return !b->available; }));
-    }
-    std::vector<mokiri::EnemyBullet*> bullets;
-    engine::Random random{3};
-};
 
 struct Waves {
     /// Sends again each wave that is gone; false when the content has none of them.
@@ -83,7 +51,7 @@ void HardWaveFrame() {
     mokiri::LevelGenerator::currentStage = 13;
     stack.Load("Woods");
     stack.StartFlight();
-    Barrage barrage;
+    Barrage barrage(kBullets);
     Waves waves;
     // Sustained: the plane stays alive, so that every frame is one of the fight.
     auto between = [&] {

@@ -8,10 +8,11 @@
 // - how the cost grows from 1x to 10x the components and the drawn sprites;
 // - a whole first stage headless with its waves, from the start circle to the boss's summoning, and a frame of
 //   it with 60 ground units awake and every gun at level 10 firing;
-// - a frame of stage 13 with three advanced waves, 300 enemy bullets and every gun firing.
+// - a frame of stage 13 with three advanced waves, 300 enemy bullets and every gun firing;
+// - the level-3 boss bomber at stage 13: its whole fight, and its frames under 300 enemy bullets.
 //
 // `bench_woods` runs everything; `bench_woods NAME...` runs the parts named (flight, drawn,
-// busy, launch, loads, memory, scaling, stage, waves). The memory and launch parts start this program again
+// busy, launch, loads, memory, scaling, stage, waves, boss). The memory and launch parts start this program again
 // (`--child ...`) so that each measures a fresh process.
 #include <fcntl.h>
 #include <spawn.h>
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "bench/render/BusyScene.h"
+#include "bench/woods/BossFrame.h"
 #include "bench/woods/Figures.h"
 #include "bench/woods/OneCore.h"
 #include "bench/woods/WaveFrame.h"
@@ -340,6 +342,7 @@ int main(int argc, char** argv) {
         if (wanted("memory")) Memory();
         if (wanted("stage")) WholeStage();
         if (wanted("waves")) HardWaveFrame();
+        if (wanted("boss")) BossFight();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_woods: %s\n", e.what());
         return 1;
