@@ -40,8 +40,8 @@ void ClipBinding::Unbind() {
 }
 
 void ClipBinding::Bind(const Clip& clip, GameObject& root, const AnimationPlayer& player) {
-    const std::string where = player.Label() + ": clip '" + clip.resourcePath + "'";
-    Bind(clip, root, [&](const std::string& line) { Log(where, ": ", line); });
+    // The label names the player's path, which costs a string: worked out only for a problem.
+    Bind(clip, root, [&](const std::string& line) { Log(player.Label(), ": clip '", clip.resourcePath, "': ", line); });
 }
 
 void ClipBinding::Bind(const Clip& clip, GameObject& root, const std::function<void(const std::string&)>& problem) {
@@ -54,7 +54,15 @@ void ClipBinding::Bind(const Clip& clip, GameObject& root, const std::function<v
         problem(line);
     };
 
-    std::vector<Target> transforms, actives;
+    // Bound for every object a template spawn makes: the lists are sized once, and the sorting
+    // space is kept from bind to bind (the game binds on one thread).
+    static thread_local std::vector<Target> transforms, actives;
+    std::size_t transformCurves = 0;
+    for (const Curve& c : clip.curves) transformCurves += IsTransformChannel(c.channel) ? 1 : 0;
+    transforms_.reserve(transformCurves);
+    groups_.reserve(transformCurves);
+    targets_.reserve(clip.curves.size() - transformCurves);
+    eventFirst_.reserve(clip.events.size() + 1);
     for (const Curve& c : clip.curves) {
         GameObject* o = c.path.empty() ? &root : root.Find(c.path);
         if (!o) {
@@ -100,6 +108,8 @@ void ClipBinding::Bind(const Clip& clip, GameObject& root, const std::function<v
         g.count = static_cast<uint32_t>(transforms_.size()) - g.first;
         groups_.push_back(g);
     }
+    transforms.clear();
+    actives.clear();
 
     eventFirst_.push_back(0);
     for (const ClipEvent& e : clip.events) {
