@@ -22,9 +22,9 @@ T* NearestUp(GameObject* o) {
     return nullptr;
 }
 
-const UiNode* NodeOf(const std::vector<CanvasLayout>& layouts, std::size_t count, const GameObject* object) {
-    for (std::size_t i = 0; i < count; ++i)
-        for (const UiNode& n : layouts[i].nodes)
+const UiNode* NodeOf(const std::vector<const CanvasLayout*>& layouts, const GameObject* object) {
+    for (const CanvasLayout* layout : layouts)
+        for (const UiNode& n : layout->nodes)
             if (n.object == object) return &n;
     return nullptr;
 }
@@ -62,8 +62,8 @@ const std::vector<Canvas*>& UiSystem::CanvasesTopFirst() {
 }
 
 GameObject* UiSystem::HitTest(Vec2 screen, const UiNode** hitNode) {
-    for (std::size_t i = 0; i < layoutCount_; ++i) {
-        const CanvasLayout& layout = layouts_[i];
+    for (const CanvasLayout* tracked : tracked_) {
+        const CanvasLayout& layout = *tracked;
         for (auto it = layout.nodes.rbegin(); it != layout.nodes.rend(); ++it) {
             const UiNode& n = *it;
             if (!n.blocks || !n.graphic || !n.graphic->raycastTarget) continue;
@@ -87,11 +87,10 @@ void UiSystem::Track() {
     trackedFrame_ = frame;
     consumed_ = false;
 
-    layoutCount_ = 0;
+    tracked_.clear();
     for (Canvas* c : CanvasesTopFirst()) {
         if (!c->camera.Get() && !c->IsOverlay()) continue;
-        if (layoutCount_ == layouts_.size()) layouts_.emplace_back();
-        LayOut(*c, layouts_[layoutCount_++]);
+        tracked_.push_back(&CurrentLayout(*c));
     }
 
     const Vec2 pos = Input::PointerPosition();
@@ -106,18 +105,18 @@ void UiSystem::Track() {
             gesture_.active = true;
             gesture_.start = gesture_.last = pos;
             Button* button = NearestUp<Button>(hit);
-            const UiNode* buttonNode = button ? NodeOf(layouts_, layoutCount_, &button->gameObject()) : nullptr;
+            const UiNode* buttonNode = button ? NodeOf(tracked_, &button->gameObject()) : nullptr;
             if (button && button->interactable && buttonNode && buttonNode->interactable) {
                 gesture_.button.Reset(button);
                 button->pressed_ = true;
             }
             if (ScrollRect* scroll = NearestUp<ScrollRect>(hit))
-                if (const UiNode* sn = NodeOf(layouts_, layoutCount_, &scroll->gameObject()); sn && sn->interactable) {
+                if (const UiNode* sn = NodeOf(tracked_, &scroll->gameObject()); sn && sn->interactable) {
                     gesture_.scroll.Reset(scroll);
                     gesture_.scrollToScreen = sn->toScreen;
                 }
             if (Scrollbar* bar = NearestUp<Scrollbar>(hit))
-                if (const UiNode* bn = NodeOf(layouts_, layoutCount_, &bar->gameObject()); bn && bn->interactable) {
+                if (const UiNode* bn = NodeOf(tracked_, &bar->gameObject()); bn && bn->interactable) {
                     gesture_.bar.Reset(bar);
                     gesture_.barToScreen = bn->toScreen;
                     gesture_.barRect = bn->rect;

@@ -178,9 +178,109 @@ void UiSystem::CollectDrawItems(const Camera* camera, std::vector<DrawItem>& out
     }
 }
 
+void UiSystem::Observe(const GameObject& o, const Watched& w, Observed& out, bool capturing) {
+    out.active = o.ActiveSelf() && !o.Destroying();
+    out.position = o.LocalPosition();
+    out.euler = o.LocalEulerAngles();
+    out.scale = o.LocalScale();
+    auto mix = [](uint64_t h, uint64_t v) { return (h ^ v) * 1099511628211ull; };
+    uint64_t children = 14695981039346656037ull;
+    for (std::size_t i = 0; i < o.ChildCount(); ++i) {
+        const GameObject* c = o.Child(i);
+        children = mix(children, (uint64_t{c->HandleSlot()} << 32 | c->HandleGeneration()) * 2 +
+                                     (c->ActiveSelf() && !c->Destroying() ? 1 : 0));
+    }
+    out.children = children;
+    uint64_t components = 14695981039346656037ull;
+    for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
+        const Component* c = o.ComponentAt(i);
+        components = mix(components, (uint64_t{c->HandleSlot()} << 32 | c->HandleGeneration()) * 2 +
+                                         (c->Enabled() && !c->Destroying() ? 1 : 0));
+    }
+    out.components = components;
+    // The pointers are the components of the layout only while the same components are there.
+    if (!capturing && components != w.seen.components) return;
+    if (const RectTransform* rt = w.rect) {
+        out.anchorMin = rt->anchorMin;
+        out.anchorMax = rt->anchorMax;
+        out.pivot = rt->pivot;
+        out.anchored = rt->anchoredPosition;
+        out.sizeDelta = rt->sizeDelta;
+    }
+    if (const CanvasGroup* g = w.group) {
+        out.alpha = g->alpha;
+        out.interactable = g->interactable;
+        out.blocks = g->blocksRaycasts;
+    }
+    if (const Button* b = w.button) {
+        out.tint = b->StateTint();
+        out.target = b->Target();
+    }
+}
+
+void UiSystem::Capture(CachedLayout& cached) {
+    Canvas& canvas = *cached.canvas.Get();
+    cached.pixels = canvas.PixelRect();
+    cached.scale = canvas.ScaleFactor();
+    cached.always = false;
+    cached.watched.resize(cached.layout.nodes.size());
+    for (std::size_t i = 0; i < cached.layout.nodes.size(); ++i) {
+        GameObject& o = *cached.layout.nodes[i].object;
+        Watched& w = cached.watched[i];
+        w.object.Reset(&o);
+        w.rect = o.GetComponent<RectTransform>();
+        w.group = o.GetComponent<CanvasGroup>();
+        w.button = o.GetComponent<Button>();
+        w.seen = Observed{};
+        Observe(o, w, w.seen, true);
+        if (EnabledComponent<GridLayoutGroup>(o) || EnabledComponent<Scrollbar>(o) || EnabledComponent<ScrollRect>(o))
+            cached.always = true;
+    }
+    cached.valid = true;
+}
+
+bool UiSystem::Fresh(const CachedLayout& cached) {
+    if (!cached.valid || cached.always) return false;
+    const Canvas* canvas = cached.canvas.Get();
+    if (!canvas || canvas->PixelRect() != cached.pixels || canvas->ScaleFactor() != cached.scale) return false;
+    Observed now;
+    for (const Watched& w : cached.watched) {
+        const GameObject* o = w.object.Get();
+        if (!o) return false;
+        now = Observed{};
+        Observe(*o, w, now, false);
+        if (!(now == w.seen)) return false;
+    }
+    return true;
+}
+
+const CanvasLayout& UiSystem::CurrentLayout(Canvas& canvas) {
+    CachedLayout* cached = nullptr;
+    CachedLayout* spare = nullptr;
+    for (auto& c : cached_) {
+        const Canvas* of = c->canvas.Get();
+        if (of == &canvas) {
+            cached = c.get();
+            break;
+        }
+        if (!of && !spare) spare = c.get();
+    }
+    if (!cached) {
+        if (!spare) spare = cached_.emplace_back(std::make_unique<CachedLayout>()).get();
+        cached = spare;
+        cached->canvas.Reset(&canvas);
+        cached->valid = false;
+    }
+    if (!Fresh(*cached)) {
+        LayOut(canvas, cached->layout);
+        Capture(*cached);
+        ++layoutsMade_;
+    }
+    return cached->layout;
+}
+
 void UiSystem::DrawCanvas(Canvas& canvas, FrameBuilder& out) {
-    CanvasLayout& layout = drawLayout_;
-    LayOut(canvas, layout);
+    const CanvasLayout& layout = CurrentLayout(canvas);
     for (const UiNode& n : layout.nodes) {
         if (!n.graphic || n.alpha <= 0) continue;
         out.SetClip(n.clip >= 0 ? std::optional<Rect>(layout.clips[static_cast<std::size_t>(n.clip)]) : std::nullopt);

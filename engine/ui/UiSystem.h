@@ -8,6 +8,7 @@
 /// PointerConsumed() (true for every frame of a gesture a widget took) before it steers or
 /// picks. Clicks and drags are applied in the animation phase, after the frame's updates.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,7 +21,9 @@ namespace engine {
 
 class Button;
 class Canvas;
+class CanvasGroup;
 class Graphic;
+class RectTransform;
 class ScrollRect;
 class Scrollbar;
 
@@ -66,6 +69,9 @@ public:
     CanvasLayout Layout(Canvas& canvas);
     /// The same into `layout`, whose memory is reused.
     void LayOut(Canvas& canvas, CanvasLayout& layout);
+    /// How many times the pointer and the drawing had a canvas laid out again (each frame's
+    /// layouts are reused until something they read has changed).
+    uint64_t LayoutsMade() const { return layoutsMade_; }
 
     void Animate(float dt) override;
     void CollectDrawItems(const Camera* camera, std::vector<DrawItem>& out) override;
@@ -76,6 +82,45 @@ public:
 private:
     void Walk(CanvasLayout& layout, GameObject& object, const Rect& parentRect, const Affine2& parentToScreen,
               float alpha, bool interactable, bool blocks, int clip, bool isRoot);
+    /// What a layout read of one laid-out object: if none of it changed, laying the canvas out
+    /// again would give the same nodes and move nothing.
+    struct Observed {
+        bool active = false;  // active and not being destroyed
+        Vec3 position, euler, scale;
+        uint64_t children = 0;    // which children, in which order, which of them active
+        uint64_t components = 0;  // which components, which of them on
+        Vec2 anchorMin, anchorMax, pivot, anchored, sizeDelta;
+        float alpha = 0;
+        bool interactable = false, blocks = false;
+        Color tint;
+        const Graphic* target = nullptr;
+        bool operator==(const Observed&) const = default;
+    };
+    struct Watched {
+        Ref<GameObject> object;
+        // Its components as of the layout; read only while `seen.components` still matches.
+        RectTransform* rect = nullptr;
+        CanvasGroup* group = nullptr;
+        Button* button = nullptr;
+        Observed seen;
+    };
+    struct CachedLayout {
+        Ref<Canvas> canvas;
+        CanvasLayout layout;
+        std::vector<Watched> watched;  // one for each node
+        Rect pixels;
+        float scale = 0;
+        // A grid, a scroll view or a scrollbar arranges things as it is laid out, from state
+        // of its own: a canvas holding one is laid out every time.
+        bool always = false;
+        bool valid = false;
+    };
+    static void Observe(const GameObject& object, const Watched& watched, Observed& out, bool capturing);
+    static bool Fresh(const CachedLayout& cached);
+    void Capture(CachedLayout& cached);
+    /// The canvas's layout: the last one while it holds, else a new one.
+    const CanvasLayout& CurrentLayout(Canvas& canvas);
+
     /// Canvases from the topmost down (a list kept by the system).
     const std::vector<Canvas*>& CanvasesTopFirst();
     /// Works out this frame's gesture once (layout and hit test); safe to call often.
@@ -87,10 +132,10 @@ private:
     RenderSystem* render_;
     UiSystem* previous_ = nullptr;
 
-    std::vector<CanvasLayout> layouts_;  // of the last Track; only the first layoutCount_ hold
-    std::size_t layoutCount_ = 0;
+    std::vector<std::unique_ptr<CachedLayout>> cached_;  // an entry whose canvas is gone is reused
+    std::vector<const CanvasLayout*> tracked_;           // of the last Track, topmost first
+    uint64_t layoutsMade_ = 0;
     // Memory kept from frame to frame, so laying out allocates nothing once warm.
-    CanvasLayout drawLayout_;
     std::vector<Canvas*> topFirst_;
     std::vector<std::pair<Graphic*, Color>> tints_;
     int64_t trackedFrame_ = -1;

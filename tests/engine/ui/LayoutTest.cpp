@@ -1,4 +1,6 @@
-// Canvas scaling, rect layout, grids, scroll views and scrollbars.
+// Canvas scaling, rect layout, grids, scroll views and scrollbars, and when a layout is made again.
+#include <functional>
+
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
@@ -229,4 +231,92 @@ TEST(RectTransform, ABranchThatShowsNothingAndTakesNoPressIsLeftOutOfTheLayout) 
         group->blocksRaycasts = c.blocks;
         EXPECT_EQ(f.ui->ScreenCenter(*button).has_value(), c.laidOut) << c.alpha << (c.blocks ? " blocking" : "");
     }
+}
+
+TEST(UiSystem, LaysACanvasOutAgainOnlyWhenSomethingItReadsChanged) {
+    UiFixture f;
+    auto* panel = f.Widget("Panel", {0, 0}, {180, 320});
+    auto* group = panel->AddComponent<engine::CanvasGroup>();
+    f.ImageWidget("Button", {30, 0}, {20, 20}, Color{1, 0, 0, 1}, panel)->gameObject().AddComponent<engine::Button>();
+    engine::Image* other = f.ImageWidget("Other", {-40, 60}, {20, 20}, Color{0, 0, 1, 1});
+    engine::GameObject* o = &other->gameObject();
+    auto* rt = o->GetComponent<RectTransform>();
+    engine::GameObject* later = &f.ImageWidget("Later", {0, -100}, {20, 20}, Color{0, 1, 0, 1})->gameObject();
+    later->SetActive(false);
+    engine::GameObject* bar = &f.ImageWidget("Bar", {60, 100}, {40, 4}, Color::White())->gameObject();
+    const auto screen = [](Vec2 canvasPoint) { return UiFixture::Screen(canvasPoint); };
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        Vec2 probe;  // screen pixels
+        bool overAfter;
+    };
+    const Case cases[] = {
+        {"moved by code",
+         [&] {
+             o->SetLocalPosition({60, -60, 0});
+         },
+         screen({60, -60}), true},
+        {"resized",
+         [&] {
+             rt->sizeDelta = {60, 60};
+         },
+         screen({85, -60}), true},
+        {"anchored elsewhere",
+         [&] {
+             rt->anchorMin = rt->anchorMax = {0, 1};
+         },
+         screen({-30, 100}), true},
+        {"scaled",
+         [&] {
+             o->SetLocalScale({0.2f, 0.2f, 1});
+         },
+         screen({-50, 100}), false},
+        {"turned",
+         [&] {
+             bar->SetLocalEulerAngles({0, 0, 90});
+         },
+         screen({60, 115}), true},
+        {"a child switched on", [&] { later->SetActive(true); }, screen({0, -100}), true},
+        {"a child switched off", [&] { later->SetActive(false); }, screen({0, -100}), false},
+        {"a widget added",
+         [&] {
+             f.ImageWidget("New", {-60, -120}, {20, 20}, Color::White());
+         },
+         screen({-60, -120}), true},
+        {"a widget destroyed", [&] { engine::Destroy(engine::FindObject("New")); }, screen({-60, -120}), false},
+        {"its graphic switched off",
+         [&] { engine::FindObject("Button")->GetComponent<engine::Image>()->SetEnabled(false); }, screen({30, 0}),
+         false},
+        {"its graphic switched on",
+         [&] { engine::FindObject("Button")->GetComponent<engine::Image>()->SetEnabled(true); }, screen({30, 0}), true},
+        {"a panel closed", [&] { group->alpha = 0, group->blocksRaycasts = false; }, screen({30, 0}), false},
+        {"a panel opened", [&] { group->alpha = 1, group->blocksRaycasts = true; }, screen({30, 0}), true},
+        {"the screen resized",
+         [&] {
+             f.engine.input.SetScreenSize({360, 640});
+         },
+         Vec2{180 + 60 * 2, 320 + 115 * 2}, true},
+    };
+    f.Frames(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        f.engine.input.Feed({engine::InputEvent::Kind::Move, c.probe});
+        f.Frames(1);
+        ASSERT_EQ(engine::UiSystem::PointerOverWidget(), !c.overAfter) << "before the change";
+        const uint64_t before = f.ui->LayoutsMade();
+        f.Frames(2);
+        EXPECT_EQ(f.ui->LayoutsMade(), before) << "nothing changed: the last layout holds";
+        c.apply();
+        f.Frames(1);
+        EXPECT_GT(f.ui->LayoutsMade(), before);
+        EXPECT_EQ(engine::UiSystem::PointerOverWidget(), c.overAfter) << "the press is tested against the new layout";
+    }
+    // A grid arranges its children from state of its own: its canvas is laid out every frame.
+    auto* list = f.Widget("List", {0, 0}, {180, 320});
+    list->AddComponent<engine::GridLayoutGroup>();
+    f.Frames(1);
+    const uint64_t before = f.ui->LayoutsMade();
+    f.Frames(3);
+    EXPECT_GE(f.ui->LayoutsMade(), before + 3);
 }
