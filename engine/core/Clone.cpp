@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Spawn.h"
@@ -13,6 +14,14 @@
 namespace engine {
 
 namespace {
+
+// A type's fields with its bases', listed once: a game clones a shot with each turret's burst.
+const std::vector<const FieldInfo*>& FieldsOf(const TypeInfo& type) {
+    static std::unordered_map<const TypeInfo*, std::vector<const FieldInfo*>> fields;
+    auto it = fields.find(&type);
+    if (it == fields.end()) it = fields.emplace(&type, type.AllFields()).first;
+    return it->second;
+}
 
 // Fields are copied through their own content readers, so a copy is exactly what the same
 // values written in content would give; references come back as paths and are mapped here.
@@ -42,7 +51,7 @@ public:
             Component* made = copy->AddComponent(type->name);
             if (!made) continue;
             if (!c.Enabled()) made->SetEnabled(false);
-            for (const FieldInfo* f : type->AllFields()) f->load(*made, f->save(c), *this);
+            for (const FieldInfo* f : FieldsOf(*type)) f->load(*made, f->save(c), *this);
         }
         for (std::size_t i = 0; i < o.ChildCount(); ++i) {
             const GameObject& child = *o.Child(i);

@@ -137,8 +137,11 @@ void Scheduler::Compact() {
     // something mid-pass only marks it, and the pass compacts when it is done.
     if (!invokePass_) std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
     if (routinePass_ > 0) return;
-    // Destroying a frame runs destructors that may stop other routines; collect first.
-    std::vector<Routine::Handle> dead;
+    // Destroying a frame runs destructors that may stop other routines; collect first. The list's
+    // memory is kept for the next frame.
+    static thread_local std::vector<Routine::Handle> spare;
+    std::vector<Routine::Handle> dead = std::move(spare);
+    dead.clear();
     std::erase_if(routines_, [&](const RoutineEntry& e) {
         if (!e.stopped) return false;
         dead.push_back(e.handle);
@@ -147,6 +150,8 @@ void Scheduler::Compact() {
     ++routinePass_;
     for (auto h : dead) h.destroy();
     --routinePass_;
+    dead.clear();
+    if (dead.capacity() > spare.capacity()) spare = std::move(dead);
 }
 
 void Scheduler::Clear() {
