@@ -72,6 +72,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     auto* optClock = cli.add_option("--clock", clock,
                                     "the local date and time the run starts at, YYYY-MM-DDTHH:MM[:SS]; it runs on "
                                     "from there (default: the computer's clock)");
+    cli.add_flag("--autopilot", o.autopilot, "a bot flies, seeing only the screen and using only the pointer");
+    std::string until;
+    auto* optUntil = cli.add_option("--autopilot-until", until,
+                                    "the autopilot quits the run once this scene has loaded");
     cli.add_option("--set", sets, "set a class-wide field before the first scene loads: Class.field=VALUE (repeatable)")
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
@@ -129,6 +133,12 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
         if (!setting) return refuse("--set", s, "expected Class.field=VALUE");
         o.sets.push_back(std::move(*setting));
     }
+    if (optUntil->count()) {
+        if (!o.autopilot) return refuse("--autopilot-until", until, "only with --autopilot");
+        o.autopilotUntil = until;
+    }
+    if (o.autopilot && optInput->count())
+        return refuse("--autopilot", "--input " + input, "the autopilot and a script cannot both hold the pointer");
     if (optDataDir->count()) o.dataDir = dataDir;
     if (optScene->count()) o.scene = scene;
     if (optInput->count()) o.input = input;

@@ -38,9 +38,11 @@ struct AppOptions {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::string> window;  // already checked by ParseWindowSize
     bool fullscreen = false;
-    std::optional<int> fps;            // --fps: a cap on shown frames instead of vsync
-    std::vector<StaticSetting> sets;   // in command-line order
-    std::optional<std::string> clock;  // --clock: the local moment the run starts at, already checked
+    std::optional<int> fps;                     // --fps: a cap on shown frames instead of vsync
+    std::vector<StaticSetting> sets;            // in command-line order
+    std::optional<std::string> clock;           // --clock: the local moment the run starts at, already checked
+    bool autopilot = false;                     // the bot flies (app/autopilot)
+    std::optional<std::string> autopilotUntil;  // the bot quits once this scene has loaded
 };
 
 struct ParsedCommandLine {

@@ -14,6 +14,7 @@
 #include "app/FrameLoop.h"
 #include "app/HeadlessFrontend.h"
 #include "app/StartScene.h"
+#include "app/autopilot/AutopilotFrontend.h"
 #include "app/demo/DemoSummary.h"
 #include "app/frontend/RenderStack.h"
 #include "app/frontend/SdlFrontend.h"
@@ -204,7 +205,9 @@ int RunApp(const AppOptions& options, std::ostream& out, std::ostream& err, Fron
     });
 
     // ---- the frames
-    FrameLoop loop(engine, frontend, feeder);
+    std::optional<autopilot::AutopilotFrontend> pilot;
+    if (options.autopilot) pilot.emplace(frontend, options.autopilotUntil);
+    FrameLoop loop(engine, pilot ? static_cast<Frontend&>(*pilot) : frontend, feeder);
     std::optional<engine::ScriptRunner> runner;
     if (script) {
         runner.emplace(std::move(*script), feeder);
